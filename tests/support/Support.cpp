@@ -1,0 +1,82 @@
+#include "support/Support.h"
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QProcess>
+#include <QRect>
+#include <QTest>
+
+namespace {
+
+template <typename T>
+void Print(const T& value, std::ostream* out)
+{
+    *out << QDebug::toString(value).toStdString();
+}
+
+} // namespace
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    return QTest::qWaitFor(condition, int(limit.count()));
+}
+
+QString TempPath(const QString& name)
+{
+    return QDir::homePath() + u'/' + name;
+}
+
+QString MakeFile(const QString& name, QByteArrayView content)
+{
+    const QString path = TempPath(name);
+    QDir().mkpath(ExtractFilePath(path));
+    WriteFile(path, content);
+    return path;
+}
+
+QByteArray RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw Exception(QString("%1 %2 failed: %3").arg(program, arguments.join(u' '), process.readAllStandardError()));
+    return process.readAllStandardOutput();
+}
+
+QString ErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Exception& error) {
+        return error.Message();
+    }
+    return "(no error)";
+}
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    Print(text, out);
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    Print(bytes, out);
+}
+
+void PrintTo(const QPoint& point, std::ostream* out)
+{
+    Print(point, out);
+}
+
+void PrintTo(const QSize& size, std::ostream* out)
+{
+    Print(size, out);
+}
+
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    Print(rect, out);
+}
