@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QProcess>
-#include <QRect>
 #include <QTest>
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 
+#include <QRect>
 #include <QStringList>
 
 #include <gmock/gmock.h>
