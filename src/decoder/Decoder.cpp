@@ -38,7 +38,7 @@ void TDecoder::SetPaused(bool paused)
     if (!FPlayback)
         return;
     if (!paused && !FOutputFile && FPlayback->Failure() != Mpeg::NoError) {
-        Play(Position(), FEnd);
+        Reconnect();
         return;
     }
     FPaused = paused;
@@ -93,6 +93,16 @@ void TDecoder::RequireStarted() const
         throw EDecoderError(Mpeg::IncorrectMode);
 }
 
+/// Goes on where the sound broke off. A failure changes nothing, so that it can be tried again.
+void TDecoder::Reconnect()
+{
+    std::unique_ptr<TOutput> output = OpenWaveOutput(FWaveDevice, Song().FirstFrame().Format);
+    const TSeconds position = Position();
+    ReleaseOutput();
+    FOutput = std::move(output);
+    PlayFrom(position);
+}
+
 void TDecoder::PlayFrom(TSeconds time)
 {
     try {
@@ -102,6 +112,9 @@ void TDecoder::PlayFrom(TSeconds time)
         throw;
     }
     FFailureReported = false;
+    // The playback before this one may have reached its end while it was being replaced.
+    if (FEnd.Flag)
+        std::atomic_ref(*FEnd.Flag) = false;
     FPlayback.emplace(Song(), *FOutput, std::min(time, Song().Length()), FEnd, FPriority);
 }
 

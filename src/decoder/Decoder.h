@@ -29,6 +29,7 @@ public:
 
 private:
     void RequireStarted() const;
+    void Reconnect();
     void PlayFrom(TSeconds time);
     void ReleaseOutput();
 

@@ -46,6 +46,7 @@ void SetSndDevice(int deviceNumber);
 int Play(int start, int end, bool* endFlag);
 /// Plays from the beginning, with the end and the flag of the last Play.
 void Restart();
+/// Resuming after the wave device has failed connects again, and goes on where the sound broke off.
 void Pause(bool resume);
 void Stop();
 void Seek(int position);
