@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include <QCoreApplication>
+#include "toolkit/widgets/Application.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +18,6 @@ int RunTests(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     if (onlyListing)
         return RUN_ALL_TESTS();
-    const QCoreApplication application(argc, argv);
+    const TApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,91 @@
+#include "support/Desktop.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QStringList MoveCommand(QPoint point)
+{
+    return {"mousemove", QString::number(point.x()), QString::number(point.y())};
+}
+
+int NumberAfter(const QString& text, const QString& label)
+{
+    return QRegularExpression(label + R"(:\s+(-?\d+))").match(text).captured(1).toInt();
+}
+
+} // namespace
+
+QString Xdotool(const QStringList& arguments)
+{
+    return RunProgram("xdotool", arguments).trimmed();
+}
+
+void PointerTo(QPoint point)
+{
+    Xdotool(MoveCommand(point));
+}
+
+void PointerClick(QPoint point, int button)
+{
+    Xdotool(MoveCommand(point) << "click" << QString::number(button));
+}
+
+void PointerDrag(QPoint from, QPoint to)
+{
+    Xdotool(MoveCommand(from) << "mousedown" << "1");
+    PointerTo((from + to) / 2);
+    PointerTo(to);
+    Xdotool({"mouseup", "1"});
+}
+
+void SendKey(const QString& key)
+{
+    Xdotool({"key", key});
+}
+
+void SendText(const QString& text)
+{
+    Xdotool({"type", "--", text});
+}
+
+TWindowId FindWindow(const QString& title)
+{
+    try {
+        return Xdotool({"search", "--onlyvisible", "--limit", "1", "--name", title});
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+TWindowId AwaitWindow(const QString& title)
+{
+    TWindowId window;
+    if (!WaitFor([&] { return !(window = FindWindow(title)).isEmpty(); }))
+        throw Exception(QString("No window \"%1\" came up").arg(title));
+    return window;
+}
+
+TWindowId ActiveWindow()
+{
+    return Xdotool({"getwindowfocus", "-f"});
+}
+
+QRect WindowRect(const TWindowId& window)
+{
+    const QString info = RunProgram("xwininfo", {"-id", window});
+    return {NumberAfter(info, "Absolute upper-left X"), NumberAfter(info, "Absolute upper-left Y"),
+            NumberAfter(info, "Width"), NumberAfter(info, "Height")};
+}
+
+QString WindowProperty(const TWindowId& window, const QString& name)
+{
+    return RunProgram("xprop", {"-id", window, name}).trimmed();
+}
+
+QImage Screenshot(const QRect& rect)
+{
+    const QImage screen =
+        QImage::fromData(RunProgram("import", {"-silent", "-window", "root", "-depth", "8", "ppm:-"}));
+    return screen.convertToFormat(QImage::Format_RGB32).copy(rect);
+}
