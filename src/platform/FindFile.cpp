@@ -55,12 +55,16 @@ QString NameInFolder(const QString& folder, const QString& name)
     return listings.object(folder)->Names.value(name.toCaseFolded());
 }
 
-std::optional<QString> FindIgnoringCase(const QString& path)
+/// For an absolute path that does not exist as it is.
+std::optional<QString> FindInOtherCase(const QString& path)
 {
-    if (path.isEmpty() || Exists(path))
-        return path;
-    const std::optional<QString> folder = FindIgnoringCase(ExtractFilePath(path).chopped(1));
-    const QString name = folder ? NameInFolder(*folder + u'/', ExtractFileName(path)) : QString();
+    const QString written = ExtractFilePath(path).chopped(1);
+    const std::optional<QString> folder = written.isEmpty() || Exists(written) ? written : FindInOtherCase(written);
+    if (!folder)
+        return std::nullopt;
+    QString name = ExtractFileName(path);
+    if (*folder == written || !Exists(*folder + u'/' + name))
+        name = NameInFolder(*folder + u'/', name);
     return name.isEmpty() ? std::nullopt : std::optional(*folder + u'/' + name);
 }
 
@@ -78,5 +82,8 @@ QString FindFile(const QString& name, const QString& baseDirectory)
     const QString asWritten = Absolute(name, baseDirectory);
     if (asWritten.size() > PATH_MAX || Exists(asWritten))
         return asWritten;
-    return FindIgnoringCase(Absolute(QString(name).replace(u'\\', u'/'), baseDirectory)).value_or(asWritten);
+    if (!name.contains(u'\\'))
+        return FindInOtherCase(asWritten).value_or(asWritten);
+    const QString withSlashes = Absolute(QString(name).replace(u'\\', u'/'), baseDirectory);
+    return Exists(withSlashes) ? withSlashes : FindInOtherCase(withSlashes).value_or(asWritten);
 }

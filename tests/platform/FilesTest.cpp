@@ -43,6 +43,8 @@ TEST(FindFile, PrefersTheNameAsWritten)
         {"a\\b.mp3", "Music/a\\b.mp3"},
         {"x.mp3", "Music/x.mp3"},
         {"X.mp3", "Music/X.mp3"},
+        {"../MUSIC/x.mp3", "Music/x.mp3"},
+        {"../MUSIC/X.mp3", "Music/X.mp3"},
         {"album\\Missing.mp3", "Music/album\\Missing.mp3"},
     };
     for (const auto& [name, found] : cases)
