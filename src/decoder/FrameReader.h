@@ -16,6 +16,8 @@ struct TFrame {
     int Layer = 0;
 
     std::int64_t End() const { return Offset + Size; }
+    /// Tables of numbers often look like frames of the other two layers, and decoding those can print warnings.
+    bool IsLayer3() const { return Layer == 3; }
 };
 
 /// Walks through the frames of a source, past tags, junk and damage, and decodes them on demand.

@@ -24,9 +24,10 @@ std::optional<TSamples> TSong::Read()
         const std::optional<TFrame> frame = FUnreadFirstFrame ? std::exchange(FUnreadFirstFrame, {}) : FReader->Next();
         if (!frame || frame->Offset >= FLayout.End)
             break;
-        const TSamples samples{frame->Format, FReader->Decode()};
-        if (!samples.Values.empty() && (!Seekable() || FLayout.HasFormat(samples.Format)))
-            return samples;
+        if (!frame->IsLayer3() || (Seekable() && !FLayout.HasFormat(frame->Format)))
+            continue;
+        if (const auto values = FReader->Decode(); !values.empty())
+            return TSamples{frame->Format, values};
     }
     return std::nullopt;
 }

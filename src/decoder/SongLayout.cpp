@@ -62,7 +62,7 @@ class TLayoutBuilder {
 public:
     void Add(const TFrame& frame)
     {
-        if (frame.Offset != FRunEnd || frame.Format != FRun.First.Format) {
+        if (frame.Offset != FRunEnd || frame.Format != FRun.First.Format || frame.Layer != FRun.First.Layer) {
             FRun = {.First = frame, .FirstIndex = FCount, .Start = FLayout.Length};
             FRunDuration = {};
         }
@@ -88,6 +88,8 @@ public:
 private:
     void AcceptRun()
     {
+        if (!FRun.First.IsLayer3())
+            return;
         if (FLayout.Stretches.empty() || FLayout.Stretches.back().First.Format != FRun.First.Format)
             FLayout.Stretches.push_back(FRun);
         FLayout.Length = FRun.Start + FRunDuration;

@@ -114,6 +114,7 @@ TEST_F(Decoding, WhatIsNoSongIsAnInputError)
         "/dev/zero",
         MakeFile("empty.mp3"),
         MakeFile("text.mp3", QByteArray("[playlist]\r\n").repeated(500)),
+        MakeFile("table.mp3", QByteArray("\xFF\xFF\x10\x00", 4).repeated(5000)),
         MakeFile("noise.mp3", Junk(3'000'000)),
         MakeFile("samples.mp3", ReferenceSamples(EncodeSong({{.Frequency = 437, .Left = 0.001, .Right = 0.01}}))),
     };
