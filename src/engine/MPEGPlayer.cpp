@@ -45,7 +45,7 @@ void TMPEGPlayer::LoadDLL()
         FTimer = new TTimer(this);
     FTimer->SetEnabled(false);
     FTimer->SetInterval(FUseTimer ? FTimerFreq : 0);
-    FTimer->OnTimer = {this, &TMPEGPlayer::TimerTick};
+    FTimer->OnTimer = {this, &TMPEGPlayer::TickFromTimer};
     FStreamLength = 0;
 }
 
@@ -205,6 +205,17 @@ void TMPEGPlayer::TimerTick(TObject*)
     if (OnPlayEnd) {
         SetEnded(false);
         OnPlayEnd(this);
+    }
+}
+
+void TMPEGPlayer::TickFromTimer(TObject* sender)
+{
+    try {
+        TimerTick(sender);
+    } catch (const Exception& error) {
+        if (!OnTimerError)
+            throw;
+        OnTimerError(error);
     }
 }
 

@@ -132,6 +132,8 @@ public:
     TReadStreamEvent OnReadStream;
     TPosUpdateEvent OnPosUpdate;
     TNotifyEvent OnPlayEnd;
+    /// An error that the position timer meets has no caller to reach. Without a handler it goes to the application.
+    TEvent<const Exception&> OnTimerError;
 
 protected:
     virtual void TimerTick(TObject* sender);
@@ -154,6 +156,7 @@ private:
     void OpenInLibrary();
     void FirstStart(int position);
     void Started();
+    void TickFromTimer(TObject* sender);
     void SetEnded(bool ended) { std::atomic_ref(FEnded).store(ended); }
     void Abandon();
 

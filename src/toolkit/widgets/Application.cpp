@@ -55,13 +55,11 @@ public:
                 return Router.Route(receiver, event, [&] { return QApplication::notify(receiver, event); });
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            if (event->type() != QEvent::Paint) {
+            // No event loop may run inside a paint.
+            if (event->type() == QEvent::Paint)
+                Application().HandleExceptionLater(error);
+            else
                 Application().HandleException(error);
-            } else {
-                // No event loop may run inside a paint.
-                const auto report = [copy = Exception(error.what())] { Application().HandleException(copy); };
-                QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
-            }
             return true;
         }
     }
@@ -249,6 +247,12 @@ void TApplication::HandleException(const std::exception& error)
     FErrorsShown.append(message);
     MessageBox(message, FTitle, mtError);
     FErrorsShown.removeOne(message);
+}
+
+void TApplication::HandleExceptionLater(const std::exception& error)
+{
+    QMetaObject::invokeMethod(
+        this, [this, copy = Exception(error.what())] { HandleException(copy); }, Qt::QueuedConnection);
 }
 
 void TApplication::Guarded(const std::function<void()>& step)

@@ -66,6 +66,8 @@ public:
 
     /// Shows the error's message, unless a box with that message is up already.
     void HandleException(const std::exception& error);
+    /// The same once the handler that is running has returned, for one that must not be held up by a message box.
+    void HandleExceptionLater(const std::exception& error);
     /// Runs a step whose error must not travel on.
     void Guarded(const std::function<void()>& step);
     /// Runs one of Qt's dialogs over the active form; false, without showing it, when nothing may be asked any more.
