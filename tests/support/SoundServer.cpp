@@ -25,9 +25,8 @@ void KillSoundServer()
 
 TSpareSoundServer::TSpareSoundServer()
 {
-    FProcess.start("setpriv",
-                   {"--pdeathsig", "TERM", "pulseaudio", "-n", "--exit-idle-time=-1", "--use-pid-file=no", "-L",
-                    "module-native-protocol-unix", "-L", "module-null-sink sink_name=out norewinds=1"});
+    FProcess.start("setpriv", {"--pdeathsig", "TERM", QUOR_SOURCE_DIR "/scripts/sound-server", "-L",
+                               "module-null-sink sink_name=out norewinds=1"});
     if (!WaitFor(ServerAnswers))
         throw Exception("The sound server did not start: " + FProcess.readAllStandardError());
 }
