@@ -48,7 +48,6 @@ private Q_SLOTS:
     void CheckListBox1KeyUp(TObject* sender, int& key, TShiftState shift);
 
 private:
-    void DropFiles(const QStringList& paths);
     void AppendChosenPlaylists();
     void MoveSelectedEntry(int to);
     int CurrentSongEntry() const;

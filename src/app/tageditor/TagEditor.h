@@ -42,7 +42,7 @@ private Q_SLOTS:
 private:
     void RefreshTag();
     void NoteChange();
-    void CopySelection(TEdit* box, qsizetype maxLength = MaxExtent);
+    void CopySelection(TEdit* box, std::optional<int> maxLength = {});
 
     TField<TEdit> FileNameView{this, "FileNameView"};
     TField<TEdit> TitleEdit{this, "TitleEdit"};

@@ -26,6 +26,8 @@ public:
     int IndexOf(const QString& text) const;
     /// The item at a point of the client area, or -1.
     int ItemAtPos(QPoint point) const;
+    /// The item in view that is level with this height in the client area; -1 below the last one.
+    int ItemAtHeight(int y) const;
 
     bool Checked(int index) const;
     void SetChecked(int index, bool checked);
@@ -48,9 +50,13 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateWidget() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void KeyPress(QChar& key) override;
+    bool DragsFrom(QPoint point) const override;
 
 private:
+    bool IsOverBoxes(int x) const;
+    void Toggle(int index);
     void ShowSelection();
 
     TCheckListModel* FModel;

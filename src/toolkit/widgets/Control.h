@@ -149,6 +149,8 @@ protected:
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
+    /// With dmAutomatic, whether a press at this point can become a drag. One on a scroll bar must not.
+    virtual bool DragsFrom(QPoint) const { return true; }
     /// A key that the focused control had no use for, offered to the form's visible, enabled controls in turn until
     /// one takes it: Return or Escape, and any character that may be a caption's accelerator.
     virtual bool DialogKey(int key);

@@ -10,12 +10,14 @@ class TLineEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
+    bool KeepsSelection = false;
+
 protected:
-    void focusOutEvent(QFocusEvent*) override
+    void focusOutEvent(QFocusEvent* event) override
     {
         // For this reason alone QLineEdit keeps its selection.
         QFocusEvent keepingSelection(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-        QLineEdit::focusOutEvent(&keepingSelection);
+        QLineEdit::focusOutEvent(KeepsSelection ? &keepingSelection : event);
     }
 };
 
@@ -50,6 +52,12 @@ TEdit::TEdit(TComponent* owner)
 void TEdit::SetBorderStyle(TBorderStyle style)
 {
     if (StoreIfChanged(FBorderStyle, style))
+        Refresh();
+}
+
+void TEdit::SetHideSelection(bool hide)
+{
+    if (StoreIfChanged(FHideSelection, hide))
         Refresh();
 }
 
@@ -101,7 +109,8 @@ QWidget* TEdit::CreateWidget(QWidget* parent)
 void TEdit::UpdateWidget()
 {
     TStockControl::UpdateWidget();
-    auto* edit = WidgetAs<QLineEdit>();
+    auto* edit = WidgetAs<TLineEdit>();
+    edit->KeepsSelection = !FHideSelection;
     edit->setFrame(FBorderStyle == bsSingle);
     edit->setReadOnly(FReadOnly);
     if (edit->text() != FText) {

@@ -6,13 +6,15 @@
 class TEdit : public TStockControl {
     Q_OBJECT
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    /// False keeps the selection while the focus is elsewhere.
+    Q_PROPERTY(bool HideSelection READ HideSelection WRITE SetHideSelection)
     /// Binds only what the user enters; 0 is no limit.
     Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
     Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
     Q_PROPERTY(QString Text READ Text WRITE SetText)
     /// The text has really changed, by the user or by the program.
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
-    Q_CLASSINFO("Defaults", "BorderStyle=bsSingle Color=clWindow MaxLength=0 ParentColor=False ReadOnly=False")
+    Q_CLASSINFO("Defaults", "BorderStyle=bsSingle Color=clWindow HideSelection=True MaxLength=0 ParentColor=False ReadOnly=False")
 
 public:
     enum TBorderStyle { bsNone, bsSingle };
@@ -22,6 +24,8 @@ public:
 
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool hide);
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int length) { FMaxLength = length; }
     bool ReadOnly() const { return FReadOnly; }
@@ -31,7 +35,6 @@ public:
     /// Whether the user has changed the text since the program last set it.
     bool Modified() const { return FModified; }
 
-    /// The selection stays while the focus is elsewhere.
     QString SelText() const;
     void Select(int start, int length);
 
@@ -48,6 +51,7 @@ private:
     QString FText;
     TBorderStyle FBorderStyle = bsSingle;
     int FMaxLength = 0;
+    bool FHideSelection = true;
     bool FReadOnly = false;
     bool FModified = false;
 };

@@ -160,7 +160,8 @@ bool TInputRouter::RouteMouse(TControl* under, const QMouseEvent& event, const T
     }
 
     const bool mayDrag =
-        FPressed && FPressDelivered && FPressButton == mbLeft && FPressed->DragMode() == TControl::dmAutomatic;
+        FPressed && FPressDelivered && FPressButton == mbLeft && FPressed->DragMode() == TControl::dmAutomatic
+ && (FDragging || FPressed->DragsFrom(FPressed->ScreenToClient(FPressPosition)));
     if (message.Kind == TKind::MouseMove && mayDrag) {
         ContinueDrag(message.ScreenPos);
         return true;
@@ -247,7 +248,9 @@ bool TInputRouter::RouteKey(TControl* control, const QKeyEvent& event, const TDe
 
     int key = message.Key;
     if (message.Kind == TKind::KeyUp) {
-        window->KeyUp(key, message.Shift);
+        // A key that is held down repeats its release along with its press.
+        if (!event.isAutoRepeat())
+            window->KeyUp(key, message.Shift);
         return key == 0 || !window || deliver();
     }
 
