@@ -89,6 +89,7 @@ void TControl::SetBounds(const QRect& bounds)
         Resized();
     if (FParent && FAlign != alNone)
         FParent->AlignControls();
+    Q_EMIT BoundsChanged();
 }
 
 void TControl::Move(QPoint position)

@@ -132,6 +132,9 @@ public:
     TDragDropEvent OnDragDrop;
     TDragDropEvent OnEndDrag;
 
+Q_SIGNALS:
+    void BoundsChanged();
+
 protected:
     enum TControlStyleFlag {
         /// A left press and release inside the control is a Click.

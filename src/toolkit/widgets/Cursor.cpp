@@ -49,3 +49,14 @@ QCursor ToQCursor(TCursor cursor)
     }
     return Qt::ArrowCursor;
 }
+
+TCursor SizingCursor(Qt::Edges edges)
+{
+    if (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge))
+        return crSizeNWSE;
+    if (edges == (Qt::RightEdge | Qt::TopEdge) || edges == (Qt::LeftEdge | Qt::BottomEdge))
+        return crSizeNESW;
+    if (edges.testAnyFlags(Qt::LeftEdge | Qt::RightEdge))
+        return crSizeWE;
+    return edges ? crSizeNS : crArrow;
+}

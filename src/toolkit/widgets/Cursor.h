@@ -41,3 +41,5 @@ using enum Cursors::TCursor;
 void RegisterCursor(TCursor number, const QString& resourceName);
 /// The arrow for a number that has no cursor.
 QCursor ToQCursor(TCursor cursor);
+/// The double arrow for dragging an edge or a corner; the arrow for none.
+TCursor SizingCursor(Qt::Edges edges);

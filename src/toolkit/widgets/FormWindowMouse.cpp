@@ -1,20 +1,11 @@
 #include "toolkit/widgets/FormWindow.h"
 
+#include "toolkit/widgets/Cursor.h"
+
 #include <QMenu>
 #include <QMouseEvent>
 
 namespace {
-
-Qt::CursorShape CursorFor(Qt::Edges edges)
-{
-    if (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge))
-        return Qt::SizeFDiagCursor;
-    if (edges == (Qt::RightEdge | Qt::TopEdge) || edges == (Qt::LeftEdge | Qt::BottomEdge))
-        return Qt::SizeBDiagCursor;
-    if (edges.testAnyFlags(Qt::LeftEdge | Qt::RightEdge))
-        return Qt::SizeHorCursor;
-    return edges ? Qt::SizeVerCursor : Qt::ArrowCursor;
-}
 
 QRect WithEdgesDragged(QRect bounds, Qt::Edges edges, QPoint distance, const TSizeLimits& limits)
 {
@@ -77,7 +68,7 @@ void TFormWindow::mouseMoveEvent(QMouseEvent* event)
     if (FDrag)
         ContinueDrag(event->globalPosition().toPoint());
     else if (!FHeldButton)
-        setCursor(CursorFor(EdgesAt(point)));
+        setCursor(ToQCursor(SizingCursor(EdgesAt(point))));
     else if (StoreIfChanged(FHeldButtonIsDown, ButtonAt(point) == FHeldButton))
         FForm->InvalidateFrame();
 }
