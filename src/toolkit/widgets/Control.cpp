@@ -113,6 +113,11 @@ QRect TControl::ClientRect() const
     return {QPoint(), FBounds.size().shrunkBy(FrameMargins()).expandedTo({0, 0})};
 }
 
+QRect TControl::VisibleRect() const
+{
+    return FParent ? ClientRect() & FParent->VisibleRect().translated(-FBounds.topLeft()) : ClientRect();
+}
+
 QPoint TControl::ClientToScreen(QPoint point) const
 {
     const QMargins frame = FrameMargins();

@@ -69,6 +69,8 @@ public:
     QRect ClientRect() const;
     int ClientWidth() const { return ClientRect().width(); }
     int ClientHeight() const { return ClientRect().height(); }
+    /// The part of the client area that the parents do not cut off: all that is worth drawing of a huge control.
+    QRect VisibleRect() const;
     QPoint ClientToScreen(QPoint point) const;
     QPoint ScreenToClient(QPoint point) const { return point - ClientToScreen({}); }
 
@@ -109,6 +111,8 @@ public:
     /// Has the control painted when control is back in the event loop.
     void Invalidate();
     void Invalidate(const QRect& rect);
+    /// Paints the control now.
+    void Repaint();
 
     /// Raises OnClick.
     virtual void Click();

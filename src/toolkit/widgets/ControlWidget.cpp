@@ -60,6 +60,12 @@ void TControl::Invalidate(const QRect& rect)
         FWidget->update(rect);
 }
 
+void TControl::Repaint()
+{
+    if (FWidget)
+        FWidget->repaint();
+}
+
 void TControl::Refresh()
 {
     if (!FWidget)
