@@ -87,6 +87,12 @@ void TEdit::Select(int start, int length)
     static_cast<QLineEdit*>(EnsureWidget())->setSelection(start, length);
 }
 
+void TEdit::PlaceCaret(QPoint point)
+{
+    auto* edit = static_cast<QLineEdit*>(EnsureWidget());
+    edit->setCursorPosition(edit->cursorPositionAt(point));
+}
+
 bool TEdit::Accepts(const QString& text) const
 {
     return FMaxLength <= 0 || text.size() <= FMaxLength || text.size() < FText.size();

@@ -37,6 +37,8 @@ public:
 
     QString SelText() const;
     void Select(int start, int length);
+    /// Puts the caret where a click at this point would.
+    void PlaceCaret(QPoint point);
 
     TNotifyEvent OnChange;
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
@@ -134,6 +135,9 @@ bool TInputRouter::Route(QObject* receiver, QEvent* event, const TDelivery& deli
     case QEvent::Wheel:
         return IsFiltered(MessageOf(control, *static_cast<QWheelEvent*>(event))) || deliver();
     default:
+        // A scroll bar is no part of its control's client area.
+        if (!FPressed && qobject_cast<QScrollBar*>(receiver))
+            return deliver();
         return RouteMouse(control, *static_cast<QMouseEvent*>(event), deliver);
     }
 }

@@ -55,13 +55,13 @@ protected:
     void Resized() override { AlignControls(); }
     void Loaded() override;
     void BeforeDestruction() override;
+    void WidgetCreated() override;
 
 private:
     friend class TControl;
     friend class TForm;
     friend class TInputRouter;
 
-    void WidgetCreated() override;
     void DestroyWidget() override;
     void PassOnToChildren() override;
 
