@@ -1,0 +1,164 @@
+#include "controls/QCoolForm.h"
+
+#include "controls/MaskScan.h"
+#include "toolkit/widgets/Application.h"
+#include "toolkit/widgets/Dialogs.h"
+#include "toolkit/widgets/Frame.h"
+
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr int Frame = FrameMetrics::SizingFrame - 1;
+constexpr QPoint ClientOrigin(Frame, Frame + FrameMetrics::Caption);
+constexpr QSize StandardSize(286, 123);
+
+/// Keeps the program alive during a long scan and tells the user why the form is gone. A quick scan shows nothing.
+class TWaitNotice {
+public:
+    void Poll()
+    {
+        if (!FNextTurn.hasExpired())
+            return;
+        if (!FBox) {
+            FBox.emplace(QMessageBox::Information, "Information", "Please Wait... the mask is being updated");
+            FBox->setStandardButtons(QMessageBox::NoButton);
+            FBox->setModal(false);
+            FBox->show();
+        }
+        Application().ProcessMessages();
+        FNextTurn.setRemainingTime(Patience);
+    }
+
+private:
+    static constexpr std::chrono::milliseconds Patience{50};
+
+    QDeadlineTimer FNextTurn{Patience};
+    std::optional<QMessageBox> FBox;
+};
+
+} // namespace
+
+TQCoolForm::TQCoolForm(TComponent* owner)
+    : TComponent(owner)
+    , FForm(As<TForm>(owner))
+    , FPreviousPaint(FForm->OnPaint)
+{
+    FMask.OnChange = {this, &TQCoolForm::UpdateMask};
+    FPPicture.OnChange = {this, &TQCoolForm::PictureChanged};
+    FForm->OnPaint = {this, &TQCoolForm::FormPaint};
+}
+
+void TQCoolForm::SetShowTitleBar(bool show)
+{
+    const bool changed = StoreIfChanged(FShowTitleBar, show);
+    if (IsLoading())
+        return;
+
+    FForm->Hide();
+    FForm->SetBorderStyle(show ? TForm::bsSingle : TForm::bsNone);
+    if (changed && !FBusy && !FRegion.isEmpty()) {
+        if (!show)
+            FRegion.translate(-ClientOrigin);
+        AdjustForTitleBar();
+        ApplyRegion();
+    }
+    FForm->Reappear();
+}
+
+void TQCoolForm::SetMask(const TPicture* mask)
+{
+    if (!FBusy)
+        FMask.Assign(mask);
+}
+
+void TQCoolForm::SetMasked(bool masked)
+{
+    if (StoreIfChanged(FMasked, masked))
+        ApplyRegion();
+}
+
+void TQCoolForm::ClearPicture()
+{
+    FPPicture.Bitmap()->Fill(FForm->Color());
+}
+
+void TQCoolForm::ClearMask()
+{
+    SetMasked(false);
+    FForm->SetSize(FPPicture.IsEmpty() ? StandardSize : FPPicture.Image().size());
+    SetMask(nullptr);
+}
+
+bool TQCoolForm::Open(TPicture& picture, const QString& title)
+{
+    const auto dialog = MakeOwned<TOpenPictureDialog>(this);
+    dialog->SetTitle(title);
+    if (!dialog->Execute())
+        return false;
+    picture.LoadFromFile(dialog->FileName());
+    picture.Bitmap()->SetModified(true);
+    return true;
+}
+
+void TQCoolForm::UpdateMask(TObject*)
+{
+    if (FBusy)
+        return;
+    const auto restoreForm = qScopeGuard([this, wasVisible = FForm->Visible()] {
+        if (wasVisible)
+            FForm->Reappear();
+    });
+    const QScopedValueRollback busy(FBusy, true);
+    FForm->Hide();
+    FRegion = Scan();
+    AdjustForTitleBar();
+    ApplyRegion();
+}
+
+QRegion TQCoolForm::Scan()
+{
+    TWaitNotice notice;
+    QImage image = FMask.Bitmap()->Image();
+    QRegion region = ScanMask(image, [&notice] { notice.Poll(); });
+    // A mask that is black and white already is left alone, so that it stays a monochrome bitmap.
+    if (image != FMask.Image())
+        FMask.Bitmap()->SetImage(image);
+    return region;
+}
+
+/// Takes the region in client coordinates.
+void TQCoolForm::AdjustForTitleBar()
+{
+    if (!FShowTitleBar)
+        return FForm->SetSize(FForm->Bounds().size() - QSize(Frame + 1, ClientOrigin.y()));
+
+    FForm->SetHeight(FForm->Height() + ClientOrigin.y());
+    if (!FRegion.isEmpty())
+        FRegion = FRegion.translated(ClientOrigin) + QRect(Frame, Frame, FMask.Width() - 1, FrameMetrics::Caption - 1);
+}
+
+void TQCoolForm::ApplyRegion()
+{
+    FMasked = FMasked && !FRegion.isEmpty();
+    FForm->SetRegion(FMasked ? FRegion : QRegion());
+}
+
+void TQCoolForm::PictureChanged(TObject*)
+{
+    if (FBusy)
+        return;
+    if (const QSize size = FPPicture.Bitmap()->Size(); !size.isNull())
+        FForm->SetClientSize(size);
+    FForm->Invalidate();
+}
+
+void TQCoolForm::FormPaint(TObject* sender)
+{
+    if (TCanvas* canvas = FForm->Canvas())
+        canvas->Draw({}, FPPicture.Image());
+    FPreviousPaint(sender);
+}
