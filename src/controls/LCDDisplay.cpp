@@ -17,7 +17,7 @@ bool IsInCircle(int x, int y, int diameter)
 {
     const int across = 2 * x + 1 - diameter;
     const int down = 2 * y + 1 - diameter;
-    return across * across + down * down <= diameter * (diameter - 1);
+    return across * across + down * down <= diameter * diameter - 2;
 }
 
 } // namespace
