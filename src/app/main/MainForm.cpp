@@ -1,0 +1,132 @@
+// The main window's life cycle.
+
+#include "app/main/MainForm.h"
+
+#include "app/playlist/PlaylistForm.h"
+#include "app/songs/SongStream.h"
+#include "controls/ExtProgressBar.h"
+#include "controls/LCDLabel.h"
+#include "controls/MinMax.h"
+#include "controls/PxfLabel.h"
+#include "controls/QCoolForm.h"
+#include "controls/Slider.h"
+#include "controls/TransparentButton.h"
+#include "controls/URLLabel.h"
+#include "desktop/MainInstance.h"
+#include "desktop/NoTask.h"
+#include "desktop/Recentlist.h"
+#include "desktop/ShellLink.h"
+#include "engine/MPEGPlayer.h"
+#include "engine/Vumeter.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "toolkit/component/Classes.h"
+#include "toolkit/widgets/AppEvents.h"
+#include "toolkit/widgets/Dialogs.h"
+#include "toolkit/widgets/MessageBoxes.h"
+#include "toolkit/widgets/Timer.h"
+#include "toolkit/widgets/TrayIcon.h"
+
+TQ1MainForm::TQ1MainForm(TComponent* owner)
+    : TGradientForm(owner)
+{
+    Q1MainForm = this;
+    RegisterClasses<TAppEvents, TMenuItem, TOpenDialog, TPopupMenu, TShadowLabel, TTimer, TTrayIcon>();
+    RegisterClasses<TMPEGPlayer, TVumeter>();
+    RegisterClasses<TExtProgressBar, TLCDLabel, TlkURLLabel, TMinMax, TPxfFont, TPxfLabel, TQCoolForm, TSlider,
+                    TTransparentButton>();
+    RegisterClasses<TMainInstance, TNoTask, TRecentlist, TShellLink>();
+    ReadDescription("MainForm");
+}
+
+TQ1MainForm::~TQ1MainForm() = default;
+
+void TQ1MainForm::FormCreate(TObject*)
+{
+    CurrentTag.SetMarker("NOT");
+    LocateDecoderLibrary();
+    OnDropFiles = {this, &TQ1MainForm::WMDropFiles};
+    MPlayer->LoadDLL();
+    ReadVolumesUpdate();
+
+    // A morph holds only the pictures that are changed from here on.
+    for (const char* name : ButtonNames)
+        ButtonNamed(name)->Glyph()->SetModified(false);
+    MaskForm->Mask()->Bitmap()->SetModified(false);
+    MaskForm->PPicture()->Bitmap()->SetModified(false);
+}
+
+/// Never in the current directory: opening a song in a downloaded folder would run whatever code lies there.
+void TQ1MainForm::LocateDecoderLibrary()
+{
+    for (const QString& directory : {SystemDirectory(), ProgramDirectory()}) {
+        MPlayer->SetPathToDLL(directory + u'/');
+        if (FileExists(MPlayer->PathToDLL() + Mpeg::LibraryName))
+            return;
+    }
+    ShowMessage(
+        QString("Could not find mpegdll.dll in the\rcurrent or WINDOWS\\SYSTEM\rDirectory.\rLooked in %1 and %2.")
+            .arg(SystemDirectory(), ProgramDirectory()));
+    Application().Terminate(EXIT_FAILURE);
+}
+
+void TQ1MainForm::FormActivate(TObject*)
+{
+    KeepMaxPosition();
+    ApplyAlwaysOnTop(this);
+    // The start-up may show windows of its own, after which this one is activated again.
+    if (!std::exchange(FStartupBegun, true))
+        StartUp();
+}
+
+/// A step that fails is reported and costs only itself.
+void TQ1MainForm::StartUp()
+{
+    // These two come before anything that can show a message, since the tray's commands work meanwhile.
+    Application().CreateForm<TQ4PlaylistForm>();
+    ConnectSongStream();
+
+    // No slider wears its focus rectangle before the user has asked for it.
+    SetFocus();
+    Vumeter1->OpenMixer();
+    ShowBalance();
+    Application().Guarded([this] { ApplyPriority(); });
+    HandleEntries(TApplication::Arguments());
+    PlayNextSong();
+    StartupDone = true;
+
+    MainInstance1->OnPassCommandLine = {this, &TQ1MainForm::WMPassCommandLine};
+    MainInstance1->BeginDelivery();
+}
+
+void TQ1MainForm::FormClose(TObject*, TCloseAction&)
+{
+    MPlayer->UnloadDLL();
+}
+
+void TQ1MainForm::FormDestroy(TObject*)
+{
+    Vumeter1->CloseMixer();
+}
+
+void TQ1MainForm::AppEvents1Idle(TObject*, bool&)
+{
+    UpdateButtonsDown();
+    if (!TApplication::Active())
+        ReadVolumesUpdate();
+}
+
+void TQ1MainForm::ExitQuor1Click(TObject*)
+{
+    Close();
+}
+
+void TQ1MainForm::PlayLists1Click(TObject*)
+{
+    Q4PlaylistForm->Show();
+}
+
+TTransparentButton* TQ1MainForm::ButtonNamed(const QString& name) const
+{
+    return As<TTransparentButton>(FindComponent(name));
+}
