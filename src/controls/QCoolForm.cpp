@@ -52,6 +52,11 @@ TQCoolForm::TQCoolForm(TComponent* owner)
     FForm->OnPaint = {this, &TQCoolForm::FormPaint};
 }
 
+TQCoolForm::~TQCoolForm()
+{
+    FForm->OnPaint = FPreviousPaint;
+}
+
 void TQCoolForm::SetShowTitleBar(bool show)
 {
     const bool changed = StoreIfChanged(FShowTitleBar, show);

@@ -21,6 +21,7 @@ class TQCoolForm : public TComponent {
 public:
     /// Raises EInvalidCast unless the owner is a form.
     explicit TQCoolForm(TComponent* owner);
+    ~TQCoolForm() override;
 
     bool ShowTitleBar() const { return FShowTitleBar; }
     void SetShowTitleBar(bool show);
