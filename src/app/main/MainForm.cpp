@@ -18,6 +18,7 @@
 #include "desktop/ShellLink.h"
 #include "engine/MPEGPlayer.h"
 #include "engine/Vumeter.h"
+#include "morph/designer/FormDsg.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "toolkit/component/Classes.h"
@@ -36,7 +37,9 @@ TQ1MainForm::TQ1MainForm(TComponent* owner)
     RegisterClasses<TExtProgressBar, TLCDLabel, TlkURLLabel, TMinMax, TPxfFont, TPxfLabel, TQCoolForm, TSlider,
                     TTransparentButton>();
     RegisterClasses<TMainInstance, TNoTask, TRecentlist, TShellLink>();
+    RegisterClasses<TColorDialog, TFormDsg>();
     ReadDescription("MainForm");
+    HookColourGrabber();
 }
 
 TQ1MainForm::~TQ1MainForm() = default;
@@ -111,7 +114,9 @@ void TQ1MainForm::FormDestroy(TObject*)
 
 void TQ1MainForm::AppEvents1Idle(TObject*, bool&)
 {
-    UpdateButtonsDown();
+    // In edit mode, the pressed look is the morph author's to set.
+    if (!EditMode2->Checked())
+        UpdateButtonsDown();
     if (!TApplication::Active())
         ReadVolumesUpdate();
 }

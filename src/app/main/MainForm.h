@@ -3,7 +3,9 @@
 #include "app/GradientForm.h"
 #include "app/songs/ID3Tag.h"
 
+class TColorDialog;
 class TExtProgressBar;
+class TFormDsg;
 class TLCDLabel;
 class TMainInstance;
 class TMinMax;
@@ -71,6 +73,16 @@ public:
     TField<TMenuItem> Iconintrayonly1{this, "Iconintrayonly1"};
     TField<TMenuItem> DontAutoloadLastMorph1{this, "DontAutoloadLastMorph1"};
     TField<TMenuItem> HighPriority1{this, "HighPriority1"};
+
+    TField<TFormDsg> FormDsg1{this, "FormDsg1"};
+    TField<TColorDialog> ColorDialog1{this, "ColorDialog1"};
+    TField<TMenuItem> EditMode2{this, "EditMode2"};
+    TField<TMenuItem> Unmask1{this, "Unmask1"};
+    TField<TMenuItem> Remask1{this, "Remask1"};
+    TField<TMenuItem> ToggleTitleBar1{this, "ToggleTitleBar1"};
+    TField<TMenuItem> WindowStyle1{this, "WindowStyle1"};
+    TField<TMenuItem> NormalBorder1{this, "NormalBorder1"};
+    TField<TMenuItem> ToolbarBorder1{this, "ToolbarBorder1"};
 
     TField<TTrayIcon> TrayIcon1{this, "TrayIcon1"};
     TField<TTrayIcon> BackTrackTrayIcon{this, "BackTrackTrayIcon"};
@@ -163,6 +175,37 @@ public Q_SLOTS:
     void AppEvents1Minimize(TObject*);
     void AppEvents1Restore(TObject*);
 
+    // MainFormEditMode.cpp
+    void EditMode2Click(TObject*);
+    void EditMode1Click(TObject*);
+    void FormCloseQuery(TObject*, bool& canClose);
+    void FormDsg1DeleteObject(TObject*, TComponent* component, int, int, bool& canDelete);
+
+    // MainFormEditMenu.cpp
+    void EditModePopupPopup(TObject*);
+    void Unmask1Click(TObject*);
+    void Remask1Click(TObject*);
+    void ToggleTitleBar1Click(TObject*);
+    void NormalBorder1Click(TObject*) { ChangeBorderStyle(bsSizeable); }
+    void ToolbarBorder1Click(TObject*) { ChangeBorderStyle(bsSizeToolWin); }
+    void LoadPicture1Click(TObject*);
+    void LoadMask1Click(TObject*);
+    void ClearBackground1Click(TObject*);
+    void ClearMask1Click(TObject*);
+    void OpenFileButton1Click(TObject*) { RestoreGlyph("OpenBtn"); }
+    void PlayListButton1Click(TObject*) { RestoreGlyph("PlayListBtn"); }
+    void PlayButton1Click(TObject*) { RestoreGlyph("PlayBtn"); }
+    void LastTrackButton1Click(TObject*) { RestoreGlyph("PrevBtn"); }
+    void PauseButton1Click(TObject*) { RestoreGlyph("PauseBtn"); }
+    void StopButton1Click(TObject*) { RestoreGlyph("StopBtn"); }
+    void NextTrackButton1Click(TObject*) { RestoreGlyph("NextBtn"); }
+    void ID3TagButton1Click(TObject*) { RestoreGlyph("ID3InfoBtn"); }
+    void MorphInfoButton1Click(TObject*) { RestoreGlyph("MorphAboutBtn"); }
+
+    // MainFormColourTools.cpp
+    void ColourGrabber1Click(TObject*);
+    void ColourCodeFinder1Click(TObject*);
+
     // Handlers that a form image may name, though the built-in description has no work for them.
     void Label1Click(TObject* sender) { BalanceLabelClick(sender); }
     void SecretPanel1MouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)
@@ -223,6 +266,20 @@ private:
     // MainFormWindow.cpp
     void ApplyPriority();
     void KeepMaxPosition();
+
+    // MainFormEditMode.cpp
+    void SetEditMode(bool on);
+    void RestoreCursor();
+
+    // MainFormEditMenu.cpp
+    void WithoutGEUpdates(const std::function<void()>& change);
+    void ChangeBorderStyle(TFormBorderStyle style);
+    void CheckWindowStyle();
+    void RestoreGlyph(const QString& buttonName);
+
+    // MainFormColourTools.cpp
+    void HookColourGrabber();
+    bool GrabColour(const TInputMessage& message);
 
     bool FStartupBegun = false;
     QList<QPointer<TMenuItem>> RecentItems;
