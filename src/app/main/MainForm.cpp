@@ -18,10 +18,13 @@
 #include "desktop/ShellLink.h"
 #include "engine/MPEGPlayer.h"
 #include "engine/Vumeter.h"
+#include "morph/AutoPropertiesStore.h"
+#include "morph/FormStorage.h"
 #include "morph/designer/FormDsg.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "toolkit/component/Classes.h"
+#include "toolkit/component/StrHolder.h"
 #include "toolkit/widgets/AppEvents.h"
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/MessageBoxes.h"
@@ -38,6 +41,7 @@ TQ1MainForm::TQ1MainForm(TComponent* owner)
                     TTransparentButton>();
     RegisterClasses<TMainInstance, TNoTask, TRecentlist, TShellLink>();
     RegisterClasses<TColorDialog, TFormDsg>();
+    RegisterClasses<TAutoPropertiesStore, TFormStorage, TSaveDialog, TStrHolder>();
     ReadDescription("MainForm");
     HookColourGrabber();
 }
@@ -51,12 +55,7 @@ void TQ1MainForm::FormCreate(TObject*)
     OnDropFiles = {this, &TQ1MainForm::WMDropFiles};
     MPlayer->LoadDLL();
     ReadVolumesUpdate();
-
-    // A morph holds only the pictures that are changed from here on.
-    for (const char* name : ButtonNames)
-        ButtonNamed(name)->Glyph()->SetModified(false);
-    MaskForm->Mask()->Bitmap()->SetModified(false);
-    MaskForm->PPicture()->Bitmap()->SetModified(false);
+    MarkPicturesUnchanged();
 }
 
 /// Never in the current directory: opening a song in a downloaded folder would run whatever code lies there.
@@ -92,6 +91,7 @@ void TQ1MainForm::StartUp()
     // No slider wears its focus rectangle before the user has asked for it.
     SetFocus();
     Vumeter1->OpenMixer();
+    UpdateMorphAboutBtn();
     ShowBalance();
     Application().Guarded([this] { ApplyPriority(); });
     HandleEntries(TApplication::Arguments());

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "app/GradientForm.h"
+#include "app/main/MorphFile.h"
 #include "app/songs/ID3Tag.h"
 
 class TColorDialog;
 class TExtProgressBar;
 class TFormDsg;
+class TFormStorage;
 class TLCDLabel;
+class TlkURLLabel;
 class TMainInstance;
 class TMinMax;
 class TMPEGPlayer;
@@ -15,10 +18,12 @@ class TOpenDialog;
 class TPxfLabel;
 class TQCoolForm;
 class TRecentlist;
+class TSaveDialog;
 class TShadowLabel;
 class TShellLink;
 class TSlider;
 class TSongStream;
+class TStrHolder;
 class TTimer;
 class TTransparentButton;
 class TTrayIcon;
@@ -53,6 +58,8 @@ public:
     TField<TTransparentButton> PauseBtn{this, "PauseBtn"};
     TField<TTransparentButton> StopBtn{this, "StopBtn"};
     TField<TTransparentButton> NextBtn{this, "NextBtn"};
+    TField<TTransparentButton> MorphAboutBtn{this, "MorphAboutBtn"};
+    TField<TlkURLLabel> URLLabel1{this, "URLLabel1"};
     TField<TPxfLabel> SongAndArtist{this, "SongAndArtist"};
     TField<TShadowLabel> InternationalSongAndArtist{this, "InternationalSongAndArtist"};
     TField<TLCDLabel> PosLabel{this, "PosLabel"};
@@ -64,6 +71,14 @@ public:
     TField<TExtProgressBar> RightVolumeLevelBar{this, "RightVolumeLevelBar"};
     TField<TShadowLabel> LeftVolumeLevelNumber{this, "LeftVolumeLevelNumber"};
     TField<TShadowLabel> RightVolumeLevelNumber{this, "RightVolumeLevelNumber"};
+
+    TField<TFormStorage> MorphData{this, "MorphData"};
+    /// Names the glyphs and the logo that a morph brings.
+    TField<TStrHolder> MorphInfo{this, "MorphInfo"};
+    TField<TStrHolder> MorphToLoadNextStart{this, "MorphToLoadNextStart"};
+    TField<TTimer> AutoMorphLoaderTimer{this, "AutoMorphLoaderTimer"};
+    TField<TOpenDialog> MorphOpenDialog{this, "MorphOpenDialog"};
+    TField<TSaveDialog> MorphSaveDialog{this, "MorphSaveDialog"};
 
     TField<TPopupMenu> PopupMenu1{this, "PopupMenu1"};
     /// Never shown: the recent list keeps its entries here, and PopupMenu1 shows copies of them.
@@ -116,6 +131,12 @@ public:
     void SuspendGEUpdates();
     void ResumeGEUpdates();
 
+    /// A morph that cannot be read raises an error and leaves the window as it was.
+    void LoadMorph(const QString& fileName);
+    /// A failure raises an error and leaves each file either as it was or complete.
+    void SaveMorph(const QString& fileName);
+    void UpdateMorphAboutBtn();
+
     /// Gives one of the player's windows the state of "Always On Top".
     void ApplyAlwaysOnTop(TForm* form) const;
 
@@ -158,6 +179,14 @@ public Q_SLOTS:
     void VolumeTrackBarChange(TObject*);
     void BalanceLabelClick(TObject*);
     void Timer2Timer(TObject*);
+
+    // MainFormMorphs.cpp
+    void SaveLayout1Click(TObject*);
+    void LoadMorph1Click(TObject*);
+    void AutoMorphLoaderTimerTimer(TObject*);
+    void MorphAboutBtnClick(TObject*);
+    void About1Click(TObject*);
+    void TrayIcon1DblClick(TObject* sender) { About1Click(sender); }
 
     // MainFormWindow.cpp
     void FormMouseDown(TObject*, TMouseButton button, TShiftState, int x, int y);
@@ -262,6 +291,12 @@ private:
 
     // MainFormVolume.cpp
     void ShowBalance();
+
+    // MainFormMorphs.cpp
+    TMorphPictures PicturesToSave() const;
+    void ResetSkin();
+    void MarkPicturesUnchanged();
+    void RestoreMorphProperties(TIniFile& morph);
 
     // MainFormWindow.cpp
     void ApplyPriority();
