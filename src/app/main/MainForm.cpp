@@ -18,6 +18,7 @@
 #include "desktop/ShellLink.h"
 #include "engine/MPEGPlayer.h"
 #include "engine/Vumeter.h"
+#include "inspector/Inspector.h"
 #include "morph/AutoPropertiesStore.h"
 #include "morph/FormStorage.h"
 #include "morph/designer/FormDsg.h"
@@ -36,7 +37,7 @@ TQ1MainForm::TQ1MainForm(TComponent* owner)
 {
     Q1MainForm = this;
     RegisterClasses<TAppEvents, TMenuItem, TOpenDialog, TPopupMenu, TShadowLabel, TTimer, TTrayIcon>();
-    RegisterClasses<TMPEGPlayer, TVumeter>();
+    RegisterClasses<TInspector, TMPEGPlayer, TVumeter>();
     RegisterClasses<TExtProgressBar, TLCDLabel, TlkURLLabel, TMinMax, TPxfFont, TPxfLabel, TQCoolForm, TSlider,
                     TTransparentButton>();
     RegisterClasses<TMainInstance, TNoTask, TRecentlist, TShellLink>();

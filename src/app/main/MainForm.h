@@ -8,6 +8,7 @@ class TColorDialog;
 class TExtProgressBar;
 class TFormDsg;
 class TFormStorage;
+class TInspector;
 class TLCDLabel;
 class TlkURLLabel;
 class TMainInstance;
@@ -49,6 +50,7 @@ public:
     TField<TShellLink> ShellLink1{this, "ShellLink1"};
     TField<TRecentlist> Recentlist1{this, "Recentlist1"};
     TField<TOpenDialog> OpenDialog1{this, "OpenDialog1"};
+    TField<TInspector> Inspector1{this, "Inspector1"};
     TField<TMinMax> MinMax1{this, "MinMax1"};
     TField<TQCoolForm> MaskForm{this, "MaskForm"};
 
@@ -173,6 +175,9 @@ public Q_SLOTS:
 
     // MainFormSong.cpp
     void ID3InfoBtnClick(TObject*);
+
+    // MainFormInspector.cpp
+    void Inspector1FilterProperty(TObject*, const QString& propName, bool& isOk);
 
     // MainFormVolume.cpp
     void BalanceTrackBarChange(TObject*);
