@@ -31,6 +31,16 @@ protected:
         Window = Inspector->InspectorWindow();
     }
 
+    /// WaitFor, with the idle event that its loop does not raise.
+    static bool IdleUntil(const std::function<bool()>& condition)
+    {
+        return WaitFor([&] {
+            bool done = true;
+            Application().OnIdle(nullptr, done);
+            return condition();
+        });
+    }
+
     TOwned<TForm> Early = MakeOwned<TForm>(&Application());
     TOwned<TForm> Main = MakeOwned<TForm>(&Application());
     TOwned<TForm> Late = MakeOwned<TForm>(&Application());

@@ -130,11 +130,7 @@ TEST_F(InspectorWindow, FreedObjectIsInvalid)
     TypeText(Window, "5");
     Text->Free();
     Grab(Window);
-    EXPECT_TRUE(WaitFor([&] {
-        bool done = true;
-        Application().OnIdle(nullptr, done);
-        return !Window->ListBox1->Visible();
-    }));
+    EXPECT_TRUE(IdleUntil([&] { return !Window->ListBox1->Visible(); }));
     EXPECT_EQ(Window->ListBox2->Count(), 0);
 
     Inspector->SelectComponent(Specimen);

@@ -120,6 +120,17 @@ TEST_F(RowEditing, PopUpSetsTheValueThatTheMouseIsReleasedOn)
     EXPECT_EQ(Specimen->Mood, TSpecimen::mdCross);
 }
 
+TEST_F(RowEditing, ValuesThatChangeElsewhereAreDrawnAgain)
+{
+    Select("Tiny");
+    Application().ProcessMessages();
+    Specimen->SetNumber(5);
+    Specimen->Tiny = 6;
+    ASSERT_TRUE(IdleUntil([&] { return Window->PropertyRows().At(2).StoredText == "5"; }));
+    // The refresh has stopped at that row, so only the drawing reads the next.
+    EXPECT_TRUE(WaitFor([&] { return Window->PropertyRows().At(3).StoredText == "6"; }));
+}
+
 TEST_F(RowEditing, DoubleClickSwitchesAnEvent)
 {
     Specimen->OnAsk = {Specimen.Get(), &TSpecimen::IsEven};

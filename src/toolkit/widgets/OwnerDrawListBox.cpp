@@ -15,6 +15,9 @@ public:
         , FPaint(std::move(paint))
     {
         setFrameShape(QFrame::NoFrame);
+        // Only a viewport that lets the background through is repainted with the widget around it.
+        viewport()->setAutoFillBackground(false);
+        setAutoFillBackground(true);
         verticalScrollBar()->setCursor(Qt::ArrowCursor);
     }
 
