@@ -58,7 +58,7 @@ TEST_F(GradientForm, FrameIsWorkedWithThePointer)
     ASSERT_TRUE(Reaches({200, 240, 350, 220}));
 
     PointerClick({502, 252});
-    ASSERT_TRUE(HasState("HIDDEN"));
+    ASSERT_TRUE(HasState("HIDDEN") && WaitFor([] { return !TApplication::Active(); }));
     Xdotool({"windowactivate", Window});
     ASSERT_TRUE(WaitFor([&] { return Form.WindowState() == TForm::wsNormal; }));
     ASSERT_TRUE(Shows({536, 252}, Qt::black));

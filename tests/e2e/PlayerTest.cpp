@@ -185,7 +185,8 @@ TEST_F(Player, EditedTagIsInTheFileAfterSigterm)
     const TWindowId editor = AwaitWindow("ID3 Tag Editor");
     ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }));
     SendKey("Tab");
-    SendText("Night\n");
+    SendText("Night");
+    SendKey("Return");
     ASSERT_TRUE(WaitFor([&] { return quor.Title() == "Quor: Night -"; }));
 
     EXPECT_EQ(quor.EndBy(SIGTERM), 0);
@@ -199,8 +200,7 @@ TEST_F(Player, SoundServerThatDiesGivesOneMessageAndPlayStartsAgain)
     ASSERT_TRUE(Hears(Low));
 
     KillSoundServer();
-    const TWindowId box = AwaitWindow("^Quor$");
-    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == box; }));
+    ASSERT_TRUE(WaitFor([] { return WindowProperty(ActiveWindow(), "_NET_WM_STATE").contains("MODAL"); }));
     SendKey("Return");
     const TSpareSoundServer spare;
     const TRecorder recorder;

@@ -81,20 +81,20 @@ QRect DescribedBounds(const QString& control)
 QList<QPoint> AwaitTrayIcons(int count)
 {
     // In xwininfo's tree: a window of the program's class, with its size and its place on the screen at the end.
-    const QRegularExpression icon(R"(\("quor" "quor"\)\s+(\d+)x(\d+)\S+\s+\+(\d+)\+(\d+))");
-    QList<QPoint> middles;
+    const QRegularExpression icon(R"(0x(\w+) .*\("quor" "quor"\)\s+(\d+)x(\d+)\S+\s+\+(\d+)\+(\d+))");
+    QMap<uint, QPoint> middles;
     const auto collect = [&] {
         const QString tray = Xdotool({"search", "--onlyvisible", "--limit", "1", "--class", "trayer"});
         middles.clear();
         for (const QRegularExpressionMatch& match : icon.globalMatch(RunProgram("xwininfo", {"-tree", "-id", tray}))) {
             const auto number = [&match](int group) { return match.captured(group).toInt(); };
-            if (number(1) > 1)
-                middles.append(QRect(number(3), number(4), number(1), number(2)).center());
+            if (number(2) > 1)
+                middles[match.captured(1).toUInt(nullptr, 16)] =
+                    QRect(number(4), number(5), number(2), number(3)).center();
         }
         return middles.size() == count;
     };
     if (!WaitFor(collect))
         throw Exception(QString("The tray has %1 icons, not %2").arg(middles.size()).arg(count));
-    std::ranges::sort(middles, {}, &QPoint::x);
-    return middles;
+    return middles.values();
 }

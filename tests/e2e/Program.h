@@ -30,5 +30,5 @@ private:
 /// The bounds that the main window's description gives a control.
 QRect DescribedBounds(const QString& control);
 
-/// The middles of the tray's icons on the screen, from left to right, once there are that many.
+/// The middles of the tray's icons on the screen, in the order of their arrival, once there are that many.
 QList<QPoint> AwaitTrayIcons(int count);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -20,7 +21,17 @@ void Print(const T& value, std::ostream* out)
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    return QTest::qWaitFor(condition, int(limit.count()));
+    const QDeadlineTimer deadline(limit);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        // A real loop, which unlike QTest's waiting also becomes idle. It refuses to run once the application ends.
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(5), &loop, &QEventLoop::quit);
+        if (loop.exec() < 0)
+            QTest::qWait(5);
+    }
+    return true;
 }
 
 QString TempPath(const QString& name)
