@@ -7,6 +7,22 @@
 
 namespace {
 
+/// Of several marked letters Qt underlines the last but answers to the first, so only the last stays marked.
+QString WithOneAccelerator(QString caption)
+{
+    qsizetype marked = -1;
+    for (qsizetype index = 0; index + 1 < caption.size(); ++index) {
+        if (caption[index] != u'&' || caption[++index] == u'&')
+            continue;
+        if (marked >= 0) {
+            caption.remove(marked, 1);
+            --index;
+        }
+        marked = index - 1;
+    }
+    return caption;
+}
+
 void AddItems(QMenu& menu, const TMenuItem& parent, const std::function<void(TMenuItem*)>& chosen)
 {
     menu.setToolTipsVisible(true);
@@ -18,13 +34,14 @@ void AddItems(QMenu& menu, const TMenuItem& parent, const std::function<void(TMe
             continue;
         }
 
+        const QString caption = WithOneAccelerator(item->Caption());
         QAction* action = nullptr;
         if (item->Count() > 0) {
-            QMenu* submenu = menu.addMenu(item->Caption());
+            QMenu* submenu = menu.addMenu(caption);
             AddItems(*submenu, *item, chosen);
             action = submenu->menuAction();
         } else {
-            action = menu.addAction(item->Caption(), item, [item, chosen] { chosen(item); });
+            action = menu.addAction(caption, item, [item, chosen] { chosen(item); });
         }
         action->setEnabled(item->Enabled());
         action->setToolTip(item->Hint());
