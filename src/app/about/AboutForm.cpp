@@ -2,7 +2,9 @@
 
 #include "app/main/MainForm.h"
 #include "controls/URLLabel.h"
+#include "inspector/Inspector.h"
 #include "morph/FormStorage.h"
+#include "morph/designer/FormDsg.h"
 #include "platform/Text.h"
 #include "toolkit/component/Classes.h"
 #include "toolkit/widgets/Application.h"
@@ -27,7 +29,7 @@ TQ2AboutForm::TQ2AboutForm(TComponent* owner)
     : TGradientForm(owner)
 {
     Q2AboutForm = this;
-    RegisterClasses<TButton, TFormStorage, TImage, TLabel, TlkURLLabel, TPanel, TShadowLabel>();
+    RegisterClasses<TButton, TFormDsg, TFormStorage, TImage, TLabel, TlkURLLabel, TPanel, TShadowLabel>();
     ReadDescription("AboutForm");
     ProgramIcon->Picture()->SetIcon(Application().Icon().pixmap(ProgramIcon->Bounds().size(), 1.0).toImage());
 }
@@ -66,6 +68,14 @@ void TQ2AboutForm::ShowMorphPageAlone()
     SetSize(AboutMorphPanel->Bounds().size() + EditingFrame);
 }
 
+void TQ2AboutForm::EditCredits()
+{
+    AboutFormDsg->SetEditMode(true);
+    ShowPanel(pkCreditsEditing);
+    SetCursor(crHandPoint);
+    Show();
+}
+
 void TQ2AboutForm::FormActivate(TObject*)
 {
     Q1MainForm->ApplyAlwaysOnTop(this);
@@ -74,6 +84,11 @@ void TQ2AboutForm::FormActivate(TObject*)
 
 void TQ2AboutForm::FormClose(TObject*, TCloseAction&)
 {
+    if (AboutFormDsg->EditMode()) {
+        AboutFormDsg->SetEditMode(false);
+        SetCursor(crDefault);
+        ShowPanel(pkProgram);
+    }
     Q1MainForm->UpdateMorphAboutBtn();
 }
 
@@ -81,4 +96,18 @@ void TQ2AboutForm::MorphAboutButtonClick(TObject*)
 {
     if (HasMorphCredits())
         ShowPanel(pkMorph);
+}
+
+void TQ2AboutForm::AboutFormDsgSelectObject(TObject*, TComponent* component, int, int)
+{
+    // The page is the ground of the design: it keeps its place and its size.
+    if (component == AboutMorphPanel.Get())
+        AboutFormDsg->ClearSelection();
+    else
+        Q1MainForm->Inspector1->RevealComponent(component);
+}
+
+void TQ2AboutForm::AboutFormDsgDeleteObject(TObject* sender, TComponent* component, int x, int y, bool& canDelete)
+{
+    Q1MainForm->FormDsg1DeleteObject(sender, component, x, y, canDelete);
 }

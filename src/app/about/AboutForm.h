@@ -2,6 +2,7 @@
 
 #include "app/GradientForm.h"
 
+class TFormDsg;
 class TFormStorage;
 class TImage;
 class TPanel;
@@ -24,6 +25,7 @@ public:
     TField<TImage> ProgramIcon{this, "ProgramIcon"};
     TField<TShadowLabel> MorphNameLabel{this, "MorphNameLabel"};
     TField<TImage> MorphLogo{this, "MorphLogo"};
+    TField<TFormDsg> AboutFormDsg{this, "AboutFormDsg"};
     /// The credits' share of a morph file.
     TField<TFormStorage> MorphInfoStorage{this, "MorphInfoStorage"};
 
@@ -31,6 +33,8 @@ public:
     bool HasMorphCredits() const;
     /// Lays the window out, without showing it. While the credits are edited, it is the morph page alone.
     void ShowPanel(TPanelKind kind);
+    /// Shows the window and lets the user lay out the morph page, until it is closed.
+    void EditCredits();
 
 public Q_SLOTS:
     void FormActivate(TObject*);
@@ -38,6 +42,8 @@ public Q_SLOTS:
     void OKButtonClick(TObject*) { Close(); }
     void QuorAboutButtonClick(TObject*) { ShowPanel(pkProgram); }
     void MorphAboutButtonClick(TObject*);
+    void AboutFormDsgSelectObject(TObject*, TComponent* component, int, int);
+    void AboutFormDsgDeleteObject(TObject* sender, TComponent* component, int x, int y, bool& canDelete);
 
 private:
     void ShowMorphPageAlone();

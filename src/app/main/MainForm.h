@@ -94,6 +94,7 @@ public:
     TField<TFormDsg> FormDsg1{this, "FormDsg1"};
     TField<TColorDialog> ColorDialog1{this, "ColorDialog1"};
     TField<TMenuItem> EditMode2{this, "EditMode2"};
+    TField<TMenuItem> EditMorphCredits1{this, "EditMorphCredits1"};
     TField<TMenuItem> Unmask1{this, "Unmask1"};
     TField<TMenuItem> Remask1{this, "Remask1"};
     TField<TMenuItem> ToggleTitleBar1{this, "ToggleTitleBar1"};
@@ -212,7 +213,10 @@ public Q_SLOTS:
     // MainFormEditMode.cpp
     void EditMode2Click(TObject*);
     void EditMode1Click(TObject*);
+    void PropertiesEditor1Click(TObject*);
+    void EditMorphCredits1Click(TObject*);
     void FormCloseQuery(TObject*, bool& canClose);
+    void FormDsg1SelectObject(TObject*, TComponent* component, int, int);
     void FormDsg1DeleteObject(TObject*, TComponent* component, int, int, bool& canDelete);
 
     // MainFormEditMenu.cpp

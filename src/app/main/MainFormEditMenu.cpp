@@ -1,8 +1,10 @@
 // The edit-mode menu: the states of its items, and the commands for the window's shape and the buttons' glyphs.
 
+#include "app/about/AboutForm.h"
 #include "app/main/MainForm.h"
 #include "controls/QCoolForm.h"
 #include "controls/TransparentButton.h"
+#include "morph/designer/FormDsg.h"
 
 #include <QScopeGuard>
 
@@ -18,6 +20,8 @@ constexpr std::array<QStringView, ButtonNames.size()> RestoreItemNames{
 
 void TQ1MainForm::EditModePopupPopup(TObject*)
 {
+    EditMorphCredits1->SetEnabled(!Q2AboutForm->AboutFormDsg->EditMode());
+
     const bool hasShape = MaskForm->MaskData() != 0;
     Unmask1->SetEnabled(hasShape && MaskForm->Masked());
     Remask1->SetEnabled(hasShape && !MaskForm->Masked());

@@ -141,8 +141,8 @@ void TQ1MainForm::ResetSkin()
     MaskForm->SetMasked(false);
     MaskForm->PPicture()->Bitmap()->SetSize(BlankBackground);
     MaskForm->ClearPicture();
-    for (const QString name : ButtonNames)
-        ButtonNamed(name)->Glyph()->LoadFromResourceName(name.toUpper());
+    for (const char* name : ButtonNames)
+        RestoreGlyph(name);
     MarkPicturesUnchanged();
 }
 
