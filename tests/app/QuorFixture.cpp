@@ -6,6 +6,11 @@
 void QuorFixture::SetUp()
 {
     MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    Start();
+}
+
+void QuorFixture::Start()
+{
     CreateWindows();
     ShowAndWait(Q1MainForm);
     ASSERT_TRUE(WaitFor([] { return Q1MainForm->StartupDone; }));

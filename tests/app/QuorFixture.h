@@ -10,6 +10,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// After TearDown, starts the program again with the settings that it left.
+    static void Start();
     /// A song that does not end during a test.
     static QString LongSong(const QString& name);
     /// Drops the files on the main window.
