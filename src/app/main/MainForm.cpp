@@ -2,6 +2,7 @@
 
 #include "app/main/MainForm.h"
 
+#include "app/associations/FileAssociationsForm.h"
 #include "app/playlist/PlaylistForm.h"
 #include "app/songs/SongStream.h"
 #include "controls/ExtProgressBar.h"
@@ -27,10 +28,22 @@
 #include "toolkit/component/Classes.h"
 #include "toolkit/component/StrHolder.h"
 #include "toolkit/widgets/AppEvents.h"
+#include "toolkit/widgets/Buttons.h"
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/MessageBoxes.h"
 #include "toolkit/widgets/Timer.h"
 #include "toolkit/widgets/TrayIcon.h"
+
+namespace {
+
+TFileAssociationsForm* EnsureFileAssociationsForm()
+{
+    if (!FileAssociationsForm)
+        Application().CreateForm<TFileAssociationsForm>();
+    return FileAssociationsForm;
+}
+
+} // namespace
 
 TQ1MainForm::TQ1MainForm(TComponent* owner)
     : TGradientForm(owner)
@@ -95,12 +108,28 @@ void TQ1MainForm::StartUp()
     UpdateMorphAboutBtn();
     ShowBalance();
     Application().Guarded([this] { ApplyPriority(); });
+    Application().Guarded([this] { CheckAssociation(); });
+    // The user may have left the program instead of answering.
+    if (Application().IsTerminated())
+        return;
     HandleEntries(TApplication::Arguments());
     PlayNextSong();
     StartupDone = true;
 
     MainInstance1->OnPassCommandLine = {this, &TQ1MainForm::WMPassCommandLine};
     MainInstance1->BeginDelivery();
+}
+
+void TQ1MainForm::CheckAssociation()
+{
+    TFileAssociationsForm* form = EnsureFileAssociationsForm();
+    form->FormStorage1->RestorePlacement();
+    if (form->CheckBox4->Checked() || form->AllRegistered())
+        form->Hide();
+    else if (form->Visible())
+        form->Show();
+    else
+        form->ShowModal();
 }
 
 void TQ1MainForm::FormClose(TObject*, TCloseAction&)
@@ -130,6 +159,11 @@ void TQ1MainForm::ExitQuor1Click(TObject*)
 void TQ1MainForm::PlayLists1Click(TObject*)
 {
     Q4PlaylistForm->Show();
+}
+
+void TQ1MainForm::FileAssociations1Click(TObject*)
+{
+    EnsureFileAssociationsForm()->Show();
 }
 
 TTransparentButton* TQ1MainForm::ButtonNamed(const QString& name) const

@@ -140,6 +140,9 @@ public:
     void SaveMorph(const QString& fileName);
     void UpdateMorphAboutBtn();
 
+    /// Offers to register the file types that are not Quor's, unless the user has asked not to be bothered.
+    void CheckAssociation();
+
     /// Gives one of the player's windows the state of "Always On Top".
     void ApplyAlwaysOnTop(TForm* form) const;
 
@@ -152,6 +155,7 @@ public Q_SLOTS:
     void AppEvents1Idle(TObject*, bool&);
     void ExitQuor1Click(TObject*);
     void PlayLists1Click(TObject*);
+    void FileAssociations1Click(TObject*);
 
     // MainFormIntake.cpp
     void OpenBtnClick(TObject*);
