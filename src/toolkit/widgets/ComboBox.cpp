@@ -2,6 +2,30 @@
 
 #include <QComboBox>
 #include <QStringListModel>
+#include <QStylePainter>
+
+namespace {
+
+/// The classic style gives the text's field the colour of the button beside it, on which the text may be unreadable.
+class TDropDown : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        QStylePainter painter(this);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        if (!hasFocus())
+            painter.fillRect(field, palette().base());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
+} // namespace
 
 TComboBox::TComboBox(TComponent* owner)
     : TStockControl(owner)
@@ -19,7 +43,7 @@ void TComboBox::SetItemIndex(int index)
 
 QWidget* TComboBox::CreateWidget(QWidget* parent)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new TDropDown(parent);
     box->setModel(new QStringListModel(box));
     Relay(box, &QComboBox::activated, [this, box] {
         if (StoreIfChanged(FItemIndex, box->currentIndex()))

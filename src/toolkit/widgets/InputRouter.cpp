@@ -2,6 +2,7 @@
 
 #include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/Form.h"
+#include "toolkit/widgets/WindowManager.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -163,9 +164,9 @@ bool TInputRouter::RouteMouse(TControl* under, const QMouseEvent& event, const T
         return true;
     }
 
-    const bool mayDrag =
-        FPressed && FPressDelivered && FPressButton == mbLeft && FPressed->DragMode() == TControl::dmAutomatic
- && (FDragging || FPressed->DragsFrom(FPressed->ScreenToClient(FPressPosition)));
+    const bool mayDrag = FPressed && FPressDelivered && FPressButton == mbLeft
+                         && FPressed->DragMode() == TControl::dmAutomatic
+                         && (FDragging || FPressed->DragsFrom(FPressed->ScreenToClient(FPressPosition)));
     if (message.Kind == TKind::MouseMove && mayDrag) {
         ContinueDrag(message.ScreenPos);
         return true;
@@ -252,8 +253,8 @@ bool TInputRouter::RouteKey(TControl* control, const QKeyEvent& event, const TDe
 
     int key = message.Key;
     if (message.Kind == TKind::KeyUp) {
-        // A key that is held down repeats its release along with its press.
-        if (!event.isAutoRepeat())
+        // A key that is held repeats its release too, which Qt notices only if the next press has arrived already.
+        if (!event.isAutoRepeat() && !IsKeyHeld(event.nativeScanCode()))
             window->KeyUp(key, message.Shift);
         return key == 0 || !window || deliver();
     }

@@ -1,6 +1,6 @@
 #include "toolkit/widgets/StockControl.h"
 
-#include <QWidget>
+#include <QScrollBar>
 
 TStockControl::TStockControl(TComponent* owner)
     : TWinControl(owner)
@@ -14,6 +14,8 @@ void TStockControl::UpdateWidget()
     // From the application's palette, so that no role is taken over from a stock parent.
     QPalette palette = QPalette();
     palette.setResolveMask(~QPalette::ResolveMask());
+    for (QScrollBar* bar : Widget()->findChildren<QScrollBar*>())
+        bar->setPalette(palette);
     for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
         palette.setColor(role, ToQColor(Color()));
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

@@ -62,3 +62,12 @@ void ActivateForUser(QWidget& window)
     if (Connection())
         SendToManager(window, "_NET_ACTIVE_WINDOW", {FromUser, XCB_CURRENT_TIME, 0, 0, 0});
 }
+
+bool IsKeyHeld(quint8 scanCode)
+{
+    if (!Connection())
+        return false;
+    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> reply(
+        xcb_query_keymap_reply(Connection(), xcb_query_keymap(Connection()), nullptr), &std::free);
+    return reply && (reply->keys[scanCode / 8] & (1 << (scanCode % 8))) != 0;
+}
