@@ -1,3 +1,4 @@
+#include "app/Program.h"
 #include "app/QuorFixture.h"
 #include "app/about/AboutForm.h"
 #include "controls/QCoolForm.h"
@@ -163,4 +164,24 @@ TEST_F(EditMode, TheCreditsAreEditedUntilTheirWindowCloses)
     EXPECT_TRUE(Item("EditMorphCredits1")->Enabled());
     EXPECT_EQ(Q2AboutForm->Cursor(), crDefault);
     EXPECT_EQ(Q2AboutForm->AboutQuorPanel->Left(), 0);
+}
+
+TEST_F(EditMode, TheMainWindowPlaysAfterItHasReadItsOwnImage)
+{
+    Q1MainForm->FormDsg1->SetAutoSave(true);
+    Q1MainForm->NextBtn->SetLeft(3);
+    const QSize size = Q1MainForm->Bounds().size();
+    TearDown();
+
+    CreateWindows();
+    Q1MainForm->FormDsg1->SetAutoSave(true);
+    Q1MainForm->OnCreate(Q1MainForm);
+    ShowAndWait(Q1MainForm);
+    Drop({LongSong("a.mp3")});
+
+    EXPECT_THAT(Dialogs.Messages, IsEmpty());
+    EXPECT_EQ(Q1MainForm->NextBtn->Left(), 3);
+    EXPECT_EQ(Q1MainForm->Bounds().size(), size);
+    ClickMouse(Q1MainForm->PauseBtn);
+    EXPECT_TRUE(Q1MainForm->PlayBtn->Enabled() && Q1MainForm->StopBtn->Enabled());
 }
