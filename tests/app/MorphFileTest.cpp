@@ -69,7 +69,7 @@ TEST(MorphFile, NothingOutsideThePictureFolderIsReadOrWritten)
 
 TEST(MorphFile, RefusesWhatWouldExhaustTheProgram)
 {
-    QImage stripes = Plain(1024, 200);
+    QImage stripes = Plain(512, 64);
     std::fill_n(stripes.bits(), stripes.sizeInBytes(), 0x55);
     const std::tuple<QString, QByteArray, QString> cases[] = {
         {"Mask.bmp", EncodeBitmap(stripes), "Mask is too intricate for a window: "},

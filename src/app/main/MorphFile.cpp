@@ -15,8 +15,8 @@ namespace {
 constexpr qint64 MaxFileSize = qint64(4) * 1024 * 1024;
 /// A mask and a background of the largest window.
 constexpr qint64 MaxPixels = qint64(2) * 4096 * 4096;
-/// A shape goes to the window system as a list of runs, which must fit into one request.
-constexpr qint64 MaxMaskEdges = 100'000;
+/// A shape goes to the window system as a list of runs. Not many more make it stall, and then lose the window.
+constexpr qint64 MaxMaskEdges = 30'000;
 
 QString FileNameOf(const QString& picture)
 {
