@@ -32,6 +32,7 @@ protected:
 TEST_F(FileAssociations, BoxesLockAsTheirTypesAreRegisteredAndStayLocked)
 {
     Q1MainForm->Stayontop1->SetChecked(true);
+    Q1MainForm->FileAssociations1Click(nullptr);
     TFileAssociationsForm* form = FileAssociationsForm;
     ShowAndWait(form);
     EXPECT_TRUE(form->IsTopmost());
@@ -54,6 +55,7 @@ TEST_F(FileAssociations, BoxesLockAsTheirTypesAreRegisteredAndStayLocked)
 
 TEST_F(FileAssociations, ExtraVerbsStayInTheRegistryAndNeverReachTheDesktop)
 {
+    Q1MainForm->FileAssociations1Click(nullptr);
     FileAssociationsForm->CheckBox1->SetChecked(true);
     FileAssociationsForm->Button1->Click();
 

@@ -5,7 +5,9 @@
 #include "app/playlist/PlaylistForm.h"
 #include "desktop/FTShell.h"
 #include "morph/FormStorage.h"
+#include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "toolkit/component/Classes.h"
 #include "toolkit/widgets/Buttons.h"
 #include "toolkit/widgets/GroupBox.h"
@@ -17,6 +19,11 @@ TFileAssociationsForm::TFileAssociationsForm(TComponent* owner)
     FileAssociationsForm = this;
     RegisterClasses<TButton, TCheckBox, TFormStorage, TFTShell, TGroupBox, TShadowLabel>();
     ReadDescription("FileAssociationsForm");
+}
+
+bool TFileAssociationsForm::IsSwitchedOff()
+{
+    return SameText(TIniFile("Quor.ini").ReadString("File Associations", "CheckBox4_Checked"), u"True");
 }
 
 bool TFileAssociationsForm::AllRegistered() const

@@ -25,6 +25,8 @@ public:
     TField<TCheckBox> CheckBox4{this, "CheckBox4"};
     TField<TFormStorage> FormStorage1{this, "FormStorage1"};
 
+    /// Whether the settings hold a tick for CheckBox4. This needs neither the window nor a look at the desktop.
+    static bool IsSwitchedOff();
     /// Whether this very program file opens all three types now.
     bool AllRegistered() const;
 

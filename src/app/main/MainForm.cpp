@@ -122,6 +122,9 @@ void TQ1MainForm::StartUp()
 
 void TQ1MainForm::CheckAssociation()
 {
+    // Building the window takes milliseconds, for which the first song would wait.
+    if (!FileAssociationsForm && TFileAssociationsForm::IsSwitchedOff())
+        return;
     TFileAssociationsForm* form = EnsureFileAssociationsForm();
     form->FormStorage1->RestorePlacement();
     if (form->CheckBox4->Checked() || form->AllRegistered())
