@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr qint64 MaxFileSize = qint64(256) * 1024 * 1024;
@@ -14,7 +16,12 @@ constexpr qint64 MaxFileSize = qint64(256) * 1024 * 1024;
 
 bool FileExists(const QString& fileName)
 {
-    return QFileInfo(fileName).isFile();
+    if (fileName.startsWith(u':'))
+        return QFileInfo(fileName).isFile();
+    // QFileInfo takes several times as long, and a playlist asks for each of its songs.
+    struct stat status = {};
+    return !fileName.contains(QChar::Null) && stat(QFile::encodeName(fileName).constData(), &status) == 0
+           && S_ISREG(status.st_mode);
 }
 
 QByteArray ReadFile(const QString& fileName)

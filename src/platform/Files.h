@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-/// Whether the name is that of a regular file, or of a link to one.
+/// Whether the name is that of a regular file, of a link to one, or of a compiled-in resource.
 bool FileExists(const QString& fileName);
 
 /// The whole of a regular file or a compiled-in resource. Raises EFileError; a device, a pipe and a file too large

@@ -136,6 +136,13 @@ TEST_F(Morph, TheBuiltInLookSurvivesAnotherMorph)
     EXPECT_FALSE(Q1MainForm->MorphAboutBtn->Enabled());
 }
 
+TEST_F(Morph, AMonoPaletteKeepsItsColour)
+{
+    Q1MainForm->LoadMorph(
+        Variant("Red", {{"SongAndArtist_PaletteType", "lpMonoWhite"}, {"SongAndArtist_PaletteMonoColor", "255"}}));
+    EXPECT_EQ(Q1MainForm->SongAndArtist->PaletteMonoColor(), clRed);
+}
+
 TEST_F(Morph, TenLoadsLeaveSizeAndShapeAsAfterTheFirst)
 {
     for (const QString& morph : {WithTitleBar(), Example}) {

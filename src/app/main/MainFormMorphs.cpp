@@ -160,11 +160,16 @@ void TQ1MainForm::RestoreMorphProperties(TIniFile& morph)
     const int position = SongPositionSlider->Value();
     const auto alignment = SongAndArtist->AlignmentX();
 
+    const TColor monoColor = SongAndArtist->PaletteMonoColor();
     MorphInfo->Strings()->Clear();
     for (TFormStorage* store : {MorphData.Get(), Q2AboutForm->MorphInfoStorage.Get()}) {
         store->SetIniFileName(morph.FileName());
         store->RestorePlacement(morph);
     }
+    // The list has the palette type after this colour, and a mono type resets it.
+    SongAndArtist->SetPaletteMonoColor(
+        TColor(morph.ReadInteger(ClassName(this), "SongAndArtist_PaletteMonoColor", monoColor)));
+
     // Stored texts have lost the blanks at their ends.
     PosLabel->SetCaption(PaddedTimeCaption(PosLabel->Caption()));
     if (BalanceLabel->Caption() == "Bal")
