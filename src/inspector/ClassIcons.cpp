@@ -1,7 +1,8 @@
 #include "inspector/ClassIcons.h"
 
-#include "toolkit/graphics/Color.h"
+#include "inspector/resources/ExeImage.h"
 #include "toolkit/graphics/Images.h"
+#include "toolkit/graphics/Picture.h"
 
 #include <QDir>
 
@@ -36,9 +37,20 @@ int TClassIcons::IconIndex(const TObject* object) const
     return index >= 0 ? index : IndexOf(u"TUNKNOWN");
 }
 
-void TClassIcons::AddLibrary(const QString& fileName, int)
+void TClassIcons::AddLibrary(const QString& fileName, int size)
 {
-    throw EFileError(fileName);
+    TExeImage library(nullptr, fileName);
+    for (const auto& type : library.Resources()->List()) {
+        if (!type->IsList())
+            continue;
+        for (const auto& entry : type->List()->List()) {
+            if (!qobject_cast<TBitMapResource*>(entry.get()) || !entry->EntryName().startsWith(u'T'))
+                continue;
+            TPicture picture;
+            picture.Assign(entry.get());
+            Add(entry->EntryName(), picture.Image(), size);
+        }
+    }
 }
 
 void TClassIcons::Add(const QString& name, const QImage& image, int size)

@@ -1,5 +1,6 @@
 #include "inspector/InspectorWindow.h"
 
+#include "inspector/editors/ClassEditors.h"
 #include "toolkit/widgets/MessageBoxes.h"
 
 using namespace std::chrono_literals;
@@ -102,7 +103,10 @@ void Tf_Inspector::ChangeSelectedValue()
     const auto row = SelectedRow();
     if (!row)
         return;
-    row->StepValue();
+    if (TPersistent* value = row->ValueObject())
+        EditObject(value);
+    else
+        row->StepValue();
     ListBox1->Invalidate();
 }
 

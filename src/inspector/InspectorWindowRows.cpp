@@ -1,13 +1,14 @@
 #include "inspector/InspectorWindow.h"
 
 #include "inspector/RowPainter.h"
+#include "inspector/editors/ClassEditors.h"
 
 namespace {
 
 bool HasEditorButton(const TPropertyRow& row)
 {
     const TPersistent* value = row.ValueObject();
-    return value && false;
+    return value && HasClassEditor(value);
 }
 
 } // namespace
@@ -18,7 +19,11 @@ void Tf_Inspector::TreeView1Change(TObject*, TTreeNode*)
     BuildRows();
 }
 
-void Tf_Inspector::TreeView1DblClick(TObject*) {}
+void Tf_Inspector::TreeView1DblClick(TObject*)
+{
+    if (const TTreeNode* node = TreeView1->Selected(); node && node->Data())
+        EditObject(node->Data());
+}
 
 void Tf_Inspector::ListBox1Change(TObject*)
 {

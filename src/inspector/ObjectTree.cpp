@@ -1,6 +1,7 @@
 #include "inspector/ObjectTree.h"
 
 #include "platform/Paths.h"
+#include "toolkit/data/DataSet.h"
 
 namespace {
 
@@ -26,7 +27,13 @@ bool IsPartOfInspector(const TComponent* component)
 bool StandsUnderItsOwner(TComponent* component)
 {
     return !qobject_cast<TWinControl*>(component) && !qobject_cast<TInspector*>(component)
-           && !qobject_cast<TMenuItem*>(component);
+           && !qobject_cast<TDataField*>(component) && !qobject_cast<TMenuItem*>(component);
+}
+
+QString WithoutFirst(QString text, const QString& part)
+{
+    const qsizetype start = text.indexOf(part);
+    return start < 0 ? text : text.remove(start, part.size());
 }
 
 } // namespace
@@ -71,6 +78,10 @@ void TObjectTree::AddChildNodes(TTreeNode* node, TComponent* component) const
 {
     if (!Accepts(component))
         return;
+    if (const auto* dataSet = qobject_cast<TDataSet*>(component)) {
+        for (TDataField* field : dataSet->Fields())
+            node->AddChild(WithoutFirst(field->Name(), dataSet->Name()), field, FIcons.IndexOf(u"TFIELD"));
+    }
     if (const auto* menu = qobject_cast<TMenu*>(component); menu && menu->Owner())
         AddMenuItems(node, menu);
     for (TComponent* owned : component->Components()) {

@@ -36,7 +36,7 @@ protected:
 
     static void DrawRows(TOwnerDrawListBox* list)
     {
-        QImage image(list->ItemRect(0).size(), QImage::Format_RGB32);
+        QImage image(Window()->ListBox1->ItemRect(0).size(), QImage::Format_RGB32);
         TCanvas canvas(&image);
         for (int index = 0; index < list->Count(); ++index) {
             for (const int selected : {-1, index}) {

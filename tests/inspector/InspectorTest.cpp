@@ -1,11 +1,21 @@
 #include "inspector/HotKey.h"
 #include "inspector/InspectorFixture.h"
+#include "inspector/editors/ClassEditors.h"
+#include "toolkit/data/DataSet.h"
 
 using testing::ElementsAre;
 
 namespace {
 
 using InspectorWindow = TInspectorFixture;
+
+class TClosedDataSet : public TDataSet {
+public:
+    using TDataSet::TDataSet;
+
+protected:
+    std::unique_ptr<QAbstractItemModel> CreateModel() override { return nullptr; }
+};
 
 /// The node's children: those of an expanded one in brackets, and "+" after one that can be expanded.
 QString Outline(const TTreeNode* node)
@@ -119,6 +129,26 @@ TEST_F(InspectorWindow, RevealFindsTheComponentAndNotItsNamesake)
     Inspector->RevealComponent(Text);
     EXPECT_EQ(Window->TreeView1->Selected()->Data(), Text.Get());
     EXPECT_EQ(Outline(Window->TreeView1->FirstNode()), "Early(Text) Main(Text Menu+ Specimen Outer+) Late+");
+}
+
+TEST_F(InspectorWindow, DataSetListsItsFieldsAndADoubleClickEditsIt)
+{
+    auto* table = new TClosedDataSet(Early.get());
+    table->SetName("Songs");
+    for (const char* name : {"SongsTitle", "Year"}) {
+        auto* field = new TDataField(Early.get());
+        field->SetName(name);
+        field->SetDataSet(table);
+    }
+    ShowAndWait(Window);
+    Inspector->RevealComponent(table);
+    Window->FindNode(table)->Expand();
+    EXPECT_EQ(Outline(Window->FindNode(Early.get())), "Text Songs(Title Year)");
+
+    TObject* edited = nullptr;
+    RegisterClassEditor(TDataSet::staticMetaObject, [&](TObject* object) { edited = object; });
+    Window->TreeView1->OnDblClick(Window->TreeView1);
+    EXPECT_EQ(edited, table);
 }
 
 TEST_F(InspectorWindow, FreedObjectIsInvalid)

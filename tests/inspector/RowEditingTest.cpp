@@ -1,4 +1,5 @@
 #include "inspector/InspectorFixture.h"
+#include "inspector/editors/ClassEditors.h"
 
 using testing::ElementsAre;
 
@@ -118,6 +119,20 @@ TEST_F(RowEditing, PopUpSetsTheValueThatTheMouseIsReleasedOn)
     ShowAndWait(Main.get());
     EXPECT_FALSE(Popup->Visible());
     EXPECT_EQ(Specimen->Mood, TSpecimen::mdCross);
+}
+
+TEST_F(RowEditing, OnlyAnObjectWithAnEditorHasTheButtonThatOpensIt)
+{
+    QList<TObject*> edited;
+    RegisterClassEditor(TStrings::staticMetaObject, [&](TObject* object) { edited.append(object); });
+    DoubleClickMouse(List, ValueOf(Select("Lines")));
+    ClickMouse(Window->Button1);
+    EXPECT_THAT(edited, ElementsAre(Specimen->Lines(), Specimen->Lines()));
+
+    for (const char* name : {"Items", "Friend", "Number"}) {
+        Select(name);
+        EXPECT_FALSE(Window->Button1->Visible()) << name;
+    }
 }
 
 TEST_F(RowEditing, ValuesThatChangeElsewhereAreDrawnAgain)
