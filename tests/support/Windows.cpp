@@ -89,7 +89,7 @@ TDialogAnswers::TDialogAnswers()
 
 bool TDialogAnswers::eventFilter(QObject* receiver, QEvent* event)
 {
-    if (auto* dialog = qobject_cast<QDialog*>(receiver); dialog && event->type() == QEvent::Show)
+    if (auto* dialog = qobject_cast<QDialog*>(receiver); dialog && dialog->isModal() && event->type() == QEvent::Show)
         QMetaObject::invokeMethod(dialog, [this, dialog] { Answer(dialog); }, Qt::QueuedConnection);
     return false;
 }

@@ -25,7 +25,7 @@ void TypeText(TForm* form, const QByteArray& text);
 /// What the control shows, with all that lies behind and on it.
 QImage Grab(TControl* control);
 
-/// Plays the user's side of the dialogs that come up while it lives. One that it has no answer for is cancelled.
+/// Plays the user's side of the modal dialogs that come up while it lives. One that it has no answer for is cancelled.
 class TDialogAnswers : public QObject {
 public:
     TDialogAnswers();
