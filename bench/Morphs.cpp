@@ -71,7 +71,9 @@ int main(int argc, char** argv)
     // A load waits for two ticks of the level display, which is no work.
     Q1MainForm->Timer2->SetInterval(0);
     Measure("load and paint", [] { Q1MainForm->LoadMorph(QUOR_SOURCE_DIR "/examples/Nocturne.mph"); });
-    Measure("save", [] { Q1MainForm->SaveMorph(TempPath("Saved.mph")); });
+    int number = 0;
+    Measure("save under a new name", [&] { Q1MainForm->SaveMorph(TempPath(QString("%1.mph").arg(++number))); });
+    Measure("save again", [] { Q1MainForm->SaveMorph(TempPath("1.mph")); });
 
     recorder.terminate();
     recorder.waitForFinished();

@@ -49,6 +49,16 @@ TEST(MorphFile, TakesListedPicturesByTheirFixedNamesInAnyLetterCase)
     EXPECT_THAT(Read("Cool.mph", list).keys(), ElementsAre("Mask", "OpenBtn"));
 }
 
+TEST(MorphFile, APictureIsReplacedByAnotherOfTheSameSize)
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    for (const QRgb color : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        image.fill(color);
+        WriteMorphPictures(TempPath("Cool.mph"), {{BackgroundPicture, image}});
+        EXPECT_EQ(Read("Cool.mph").value(BackgroundPicture).pixel(0, 0), color);
+    }
+}
+
 TEST(MorphFile, NothingOutsideThePictureFolderIsReadOrWritten)
 {
     const QByteArray bytes = EncodeBitmap(Plain(2, 2));

@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <span>
+
 namespace {
 
 /// More than all keys take with values of the greatest length.
@@ -82,7 +84,11 @@ void WriteBitmap(const QString& path, const QImage& image, bool monochrome)
     TBitmap bitmap;
     bitmap.SetImage(image);
     bitmap.SetMonochrome(monochrome);
-    bitmap.SaveToFile(path);
+    // Each write waits for the disk, and most saves change no picture.
+    const QByteArray bytes = bitmap.SaveToData();
+    const QFileInfo file(path);
+    if (file.size() != bytes.size() || !file.isReadable() || ReadFile(path) != bytes)
+        WriteFile(path, bytes);
 }
 
 } // namespace
