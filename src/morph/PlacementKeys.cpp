@@ -78,9 +78,22 @@ QString ReadPlacementValue(const TForm* form, const TCustomIniFile& ini, const Q
     return value.isEmpty() ? ini.ReadString(section, key) : value;
 }
 
+/// The stored place may be on a screen that is gone, or smaller now, where the user could not reach the window.
+void BringOntoScreen(TForm* form)
+{
+    const QRect screen = form->ScreenRect();
+    if (screen.intersects(form->Bounds()))
+        return;
+    const QPoint farthest = FarCorner(screen) - QPoint(form->Width(), form->Height());
+    form->Move({std::max(std::min(form->Left(), farthest.x()), screen.left()),
+                std::max(std::min(form->Top(), farthest.y()), screen.top())});
+}
+
 void ApplyNormalBounds(TForm* form, QString text)
 {
     const QStringList words = text.replace(u',', u' ').split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return;
     const auto number = [&words](int index, int otherwise) {
         constexpr int limit = 2 * TControl::MaxExtent;
         return std::clamp(ParseInteger(words.value(index)).value_or(otherwise), -limit, limit);
@@ -96,6 +109,7 @@ void ApplyNormalBounds(TForm* form, QString text)
     if (state == TForm::wsMaximized)
         form->SetWindowState(TForm::wsNormal);
     form->SetBounds({position, size});
+    BringOntoScreen(form);
     form->SetWindowState(state);
 }
 

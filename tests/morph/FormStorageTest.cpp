@@ -137,6 +137,8 @@ TEST_F(FormStorage, StoredBoundsAreTakenAsFarAsTheyMakeSense)
         {TForm::bsSizeable, "NormPos=90,2,80,204", {10, 20, 300, 200}},
         {TForm::bsSizeable, "NormPos=1,2,3,4\nNormPos(screen)=5,6,205,106", {5, 6, 200, 100}},
         {TForm::bsSingle, "NormPos=1,2,103,204", {1, 2, 300, 200}},
+        {TForm::bsSizeable, "NormPos=-50,2,50,102", {-50, 2, 100, 100}},
+        {TForm::bsSizeable, "NormPos=-5000,2,-4900,102", {0, 2, 100, 100}},
     };
     for (auto [style, lines, expected] : cases) {
         Create("Active = False");
