@@ -63,6 +63,7 @@ void TQCoolForm::SetShowTitleBar(bool show)
     if (IsLoading())
         return;
 
+    const QSize clientSize = FForm->ClientRect().size();
     FForm->Hide();
     FForm->SetBorderStyle(show ? TForm::bsSingle : TForm::bsNone);
     if (changed && !FBusy && !FRegion.isEmpty()) {
@@ -71,6 +72,7 @@ void TQCoolForm::SetShowTitleBar(bool show)
         AdjustForTitleBar();
         ApplyRegion();
     }
+    KeepSkinWhole(clientSize);
     FForm->Reappear();
 }
 
@@ -94,7 +96,10 @@ void TQCoolForm::ClearPicture()
 void TQCoolForm::ClearMask()
 {
     SetMasked(false);
-    FForm->SetSize(FPPicture.IsEmpty() ? StandardSize : FPPicture.Image().size());
+    if (FPPicture.IsEmpty())
+        FForm->SetSize(StandardSize);
+    else
+        FForm->SetClientSize(FPPicture.Image().size());
     SetMask(nullptr);
 }
 
@@ -120,7 +125,9 @@ void TQCoolForm::UpdateMask(TObject*)
     const QScopedValueRollback busy(FBusy, true);
     FForm->Hide();
     FRegion = Scan();
+    const QSize clientSize = FForm->ClientRect().size();
     AdjustForTitleBar();
+    KeepSkinWhole(clientSize);
     ApplyRegion();
 }
 
@@ -144,6 +151,17 @@ void TQCoolForm::AdjustForTitleBar()
     FForm->SetHeight(FForm->Height() + ClientOrigin.y());
     if (!FRegion.isEmpty())
         FRegion = FRegion.translated(ClientOrigin) + QRect(Frame, Frame, FMask.Width() - 1, FrameMetrics::Caption - 1);
+}
+
+/// Takes the size that the client area had before the title bar's room was given or taken.
+void TQCoolForm::KeepSkinWhole(QSize clientSize)
+{
+    if (!FPPicture.IsEmpty())
+        return FForm->SetClientSize(clientSize);
+
+    const QRegion shape = FShowTitleBar ? FRegion.translated(-ClientOrigin) : FRegion;
+    const QRect shown = (shape & QRect(QPoint(), clientSize)).boundingRect();
+    FForm->SetClientSize(FForm->ClientRect().size().expandedTo({shown.right() + 1, shown.bottom() + 1}));
 }
 
 void TQCoolForm::ApplyRegion()

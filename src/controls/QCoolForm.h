@@ -4,7 +4,8 @@
 
 /// Gives the form that owns it a background picture and the shape of a mask, and switches its title bar.
 ///
-/// Each change of the mask also makes room for the title bar in the form's size, or takes that room away.
+/// With a background, the client area keeps its size when the mask or the title bar changes. Without one, each change
+/// of the mask makes room for the title bar in the form's size, or takes that room away as far as the shape allows.
 class TQCoolForm : public TComponent {
     Q_OBJECT
     /// Sets the form's border style and shows the form. A new value also moves the shape with the client area.
@@ -38,7 +39,7 @@ public:
     bool OpenMask() { return Open(FMask, "Open a Mask File"); }
     /// Fills the background picture with the form's colour.
     void ClearPicture();
-    /// Also gives the form the size of the background picture, or a standard size without one.
+    /// Also gives the client area the size of the background picture, or the form a standard size without one.
     void ClearMask();
 
 private:
@@ -46,6 +47,7 @@ private:
     void UpdateMask(TObject*);
     QRegion Scan();
     void AdjustForTitleBar();
+    void KeepSkinWhole(QSize clientSize);
     void ApplyRegion();
     void PictureChanged(TObject*);
     void FormPaint(TObject* sender);

@@ -127,6 +127,27 @@ TEST_F(EditMode, TheMenuFollowsTheShapeAndTheTitleBar)
     }
 }
 
+TEST_F(EditMode, TheWindowFitsItsSkinWhateverTheOrderOfTheCommands)
+{
+    QImage skin(300, 170, QImage::Format_RGB32);
+    skin.fill(Qt::black);
+    skin.setPixelColor(skin.rect().bottomRight(), Qt::white);
+    ASSERT_TRUE(skin.save(TempPath("skin.bmp")));
+    EXPECT_EQ(Q1MainForm->Bounds().size(), QSize(284, 163));
+
+    for (const QString commands : {"LoadPicture1 LoadMask1", "LoadMask1 LoadPicture1", "LoadMask1 LoadMask1",
+                                   "ToggleTitleBar1 LoadPicture1 LoadMask1", "LoadMask1 LoadPicture1",
+                                   "ToggleTitleBar1", "ToggleTitleBar1", "ToggleTitleBar1"}) {
+        for (const QString& command : commands.split(u' ')) {
+            Dialogs.Files = {{TempPath("skin.bmp")}};
+            Choose(command);
+        }
+        EXPECT_EQ(Q1MainForm->ClientRect().size(), skin.size()) << qPrintable(commands);
+    }
+    Q1MainForm->ClearMask1Click(nullptr);
+    EXPECT_EQ(Q1MainForm->ClientRect().size(), skin.size());
+}
+
 TEST_F(EditMode, EachRestoreItemBelongsToItsButton)
 {
     const QList<TMenuItem*> items = Item("OrginalGraphics1")->Items();

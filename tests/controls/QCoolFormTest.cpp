@@ -69,6 +69,17 @@ TEST_F(QCoolForm, TheShapeFollowsTheTitleBarOnce)
     EXPECT_TRUE(Form->Visible());
 }
 
+TEST_F(QCoolForm, TheFormNeverShrinksIntoItsShape)
+{
+    Form->SetBorderStyle(TForm::bsNone);
+    Form->SetSize({42, 100});
+    for (int repeat = 0; repeat < 5; ++repeat)
+        Shaper->Mask()->Bitmap()->SetImage(Picture);
+    EXPECT_EQ(Form->ClientRect().size(), QSize(40, 30));
+    Shaper->SetShowTitleBar(true);
+    EXPECT_EQ(Form->ClientRect().size(), QSize(40, 30));
+}
+
 TEST_F(QCoolForm, PaintsAChosenPictureUnderTheFormsOwnPainting)
 {
     ASSERT_TRUE(Picture.save(TempPath("back.bmp")));
