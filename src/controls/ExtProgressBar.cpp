@@ -35,12 +35,6 @@ void TExtProgressBar::SetPosition(int position)
         Invalidate(Span(std::min(before, after), std::max(before, after)));
 }
 
-void TExtProgressBar::SetExtendedStyles(TPBExtendedStyles styles)
-{
-    if (StoreIfChanged(FExtendedStyles, styles))
-        Invalidate();
-}
-
 void TExtProgressBar::ApplyRange(int min, int max)
 {
     if (max < min)

@@ -50,7 +50,7 @@ public:
     int Position() const;
     void SetPosition(int position);
     TPBExtendedStyles ExtendedStyles() const { return FExtendedStyles; }
-    void SetExtendedStyles(TPBExtendedStyles styles);
+    void SetExtendedStyles(TPBExtendedStyles styles) { ChangeLook(FExtendedStyles, styles); }
     int Step() const { return FStep; }
     void SetStep(int step) { FStep = step; }
 

@@ -71,17 +71,12 @@ void TLCDLabel::CaptionChanged()
     Repaint();
 }
 
-void TLCDLabel::Resized()
-{
-    SettleLater();
-}
-
 void TLCDLabel::ChangeIfAtLeast(int limit, int& field, int value, const QString& refusal)
 {
     if (value < limit)
         MessageDlg(refusal, mtError);
     else
-        Change(field, value);
+        ChangeLook(field, value);
 }
 
 void TLCDLabel::SettleLater()

@@ -60,36 +60,30 @@ public:
     void SetNoOfChars(int count);
 
     LCD::TDotMatrix DotMatrix() const { return FDisplay.DotMatrix; }
-    void SetDotMatrix(LCD::TDotMatrix matrix) { Change(FDisplay.DotMatrix, matrix); }
+    void SetDotMatrix(LCD::TDotMatrix matrix) { ChangeLook(FDisplay.DotMatrix, matrix); }
     LCD::TPixelSize PixelSize() const { return FDisplay.PixelSize; }
-    void SetPixelSize(LCD::TPixelSize size) { Change(FDisplay.PixelSize, size); }
+    void SetPixelSize(LCD::TPixelSize size) { ChangeLook(FDisplay.PixelSize, size); }
     LCD::TPixelShape PixelShape() const { return FDisplay.PixelShape; }
-    void SetPixelShape(LCD::TPixelShape shape) { Change(FDisplay.PixelShape, shape); }
+    void SetPixelShape(LCD::TPixelShape shape) { ChangeLook(FDisplay.PixelShape, shape); }
     LCD::TMyBorder BorderStyle() const { return FDisplay.BorderStyle; }
-    void SetBorderStyle(LCD::TMyBorder style) { Change(FDisplay.BorderStyle, style); }
+    void SetBorderStyle(LCD::TMyBorder style) { ChangeLook(FDisplay.BorderStyle, style); }
     TColor BackGround() const { return FDisplay.BackGround; }
-    void SetBackGround(TColor color) { Change(FDisplay.BackGround, color); }
+    void SetBackGround(TColor color) { ChangeLook(FDisplay.BackGround, color); }
     TColor BorderColor() const { return FDisplay.BorderColor; }
-    void SetBorderColor(TColor color) { Change(FDisplay.BorderColor, color); }
+    void SetBorderColor(TColor color) { ChangeLook(FDisplay.BorderColor, color); }
     TColor PixelOn() const { return FDisplay.PixelOn; }
-    void SetPixelOn(TColor color) { Change(FDisplay.PixelOn, color); }
+    void SetPixelOn(TColor color) { ChangeLook(FDisplay.PixelOn, color); }
     TColor PixelOff() const { return FDisplay.PixelOff; }
-    void SetPixelOff(TColor color) { Change(FDisplay.PixelOff, color); }
+    void SetPixelOff(TColor color) { ChangeLook(FDisplay.PixelOff, color); }
 
 protected:
     void Loaded() override;
     void Paint(TCanvas& canvas) override;
     void CaptionChanged() override;
-    void Resized() override;
+    void LookChanged() override { SettleLater(); }
+    void Resized() override { SettleLater(); }
 
 private:
-    template <typename T>
-    void Change(T& field, T value)
-    {
-        if (StoreIfChanged(field, value))
-            SettleLater();
-    }
-
     void ChangeIfAtLeast(int limit, int& field, int value, const QString& refusal);
     void SettleLater();
     void Settle();

@@ -27,13 +27,13 @@ void TPxfLabel::SetAutoSize(bool autoSize)
 
 void TPxfLabel::SetFont(TPxfFont* font)
 {
-    Change(FFont, QPointer(font));
+    ChangeLook(FFont, QPointer(font));
     AdjustSize();
 }
 
 void TPxfLabel::SetPaletteType(TLabelPal type)
 {
-    Change(FPaletteType, type);
+    ChangeLook(FPaletteType, type);
     if (type == lpMonoWhite)
         SetPaletteMonoColor(clWhite);
     else if (type == lpMonoBlack)

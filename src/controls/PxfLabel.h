@@ -65,37 +65,37 @@ public:
     explicit TPxfLabel(TComponent* owner = nullptr);
 
     TAlignment AlignmentX() const { return FAlignmentX; }
-    void SetAlignmentX(TAlignment alignment) { Change(FAlignmentX, alignment); }
+    void SetAlignmentX(TAlignment alignment) { ChangeLook(FAlignmentX, alignment); }
     TAlignmentY AlignmentY() const { return FAlignmentY; }
-    void SetAlignmentY(TAlignmentY alignment) { Change(FAlignmentY, alignment); }
+    void SetAlignmentY(TAlignmentY alignment) { ChangeLook(FAlignmentY, alignment); }
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool autoSize);
     TPxfFont* Font() const { return FFont; }
     void SetFont(TPxfFont* font);
     bool Transparent() const { return FTransparent; }
-    void SetTransparent(bool transparent) { Change(FTransparent, transparent); }
+    void SetTransparent(bool transparent) { ChangeLook(FTransparent, transparent); }
     bool Visible() const { return FDrawn; }
-    void SetVisible(bool visible) override { Change(FDrawn, visible); }
+    void SetVisible(bool visible) override { ChangeLook(FDrawn, visible); }
     bool WordWrap() const { return FWordWrap; }
-    void SetWordWrap(bool wrap) { Change(FWordWrap, wrap); }
+    void SetWordWrap(bool wrap) { ChangeLook(FWordWrap, wrap); }
 
     TLabelPal PaletteType() const { return FPaletteType; }
     void SetPaletteType(TLabelPal type);
     TColor PaletteFrom() const { return FPaletteFrom; }
-    void SetPaletteFrom(TColor color) { Change(FPaletteFrom, color); }
+    void SetPaletteFrom(TColor color) { ChangeLook(FPaletteFrom, color); }
     TColor PaletteTo() const { return FPaletteTo; }
-    void SetPaletteTo(TColor color) { Change(FPaletteTo, color); }
+    void SetPaletteTo(TColor color) { ChangeLook(FPaletteTo, color); }
     TColor PaletteMonoColor() const { return FPaletteMonoColor; }
-    void SetPaletteMonoColor(TColor color) { Change(FPaletteMonoColor, color); }
+    void SetPaletteMonoColor(TColor color) { ChangeLook(FPaletteMonoColor, color); }
     TPxfPal* PxfPal() const { return FPxfPal; }
     void SetPxfPal(TPxfPal* palette);
 
     bool Underline() const { return FUnderline; }
-    void SetUnderline(bool underline) { Change(FUnderline, underline); }
+    void SetUnderline(bool underline) { ChangeLook(FUnderline, underline); }
     TColor UnderlineColor() const { return FUnderlineColor; }
-    void SetUnderlineColor(TColor color) { Change(FUnderlineColor, color); }
+    void SetUnderlineColor(TColor color) { ChangeLook(FUnderlineColor, color); }
     qint8 UnderlineY() const { return FUnderlineY; }
-    void SetUnderlineY(qint8 rows) { Change(FUnderlineY, qint8(-std::abs(rows))); }
+    void SetUnderlineY(qint8 rows) { ChangeLook(FUnderlineY, qint8(-std::abs(rows))); }
 
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
@@ -107,13 +107,6 @@ protected:
     void MouseLeave() override { OnMouseLeave(this); }
 
 private:
-    template <typename T>
-    void Change(T& field, T value)
-    {
-        if (StoreIfChanged(field, value))
-            Invalidate();
-    }
-
     void AdjustSize();
     TPxfPalette Palette() const;
     int LineLeft(int lineWidth) const;

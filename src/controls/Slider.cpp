@@ -94,12 +94,6 @@ void TSlider::SetOrientation(TSliderOrientation orientation)
         Rebuild();
 }
 
-void TSlider::SetOptions(TSliderOptions options)
-{
-    if (StoreIfChanged(FOptions, options))
-        Invalidate();
-}
-
 void TSlider::SetIncrement(int increment)
 {
     if (increment <= 0 || !StoreIfChanged(FIncrement, increment))

@@ -90,7 +90,7 @@ public:
     TSliderOrientation Orientation() const { return FOrientation; }
     void SetOrientation(TSliderOrientation orientation);
     TSliderOptions Options() const { return FOptions; }
-    void SetOptions(TSliderOptions options);
+    void SetOptions(TSliderOptions options) { ChangeLook(FOptions, options); }
     int Increment() const { return FIncrement; }
     void SetIncrement(int increment);
     int MinValue() const { return FMinValue; }

@@ -26,12 +26,6 @@ void TSliderThumb::SetCellCount(int count)
     FitToCell();
 }
 
-void TSliderThumb::SetDown(bool down)
-{
-    if (StoreIfChanged(FDown, down))
-        Invalidate();
-}
-
 void TSliderThumb::Paint(TCanvas& canvas)
 {
     const int cell = FDown ? FCellCount - 1 : 0;

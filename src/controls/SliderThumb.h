@@ -13,7 +13,7 @@ public:
     /// With two cells, the second is shown while the thumb is down.
     int CellCount() const { return FCellCount; }
     void SetCellCount(int count);
-    void SetDown(bool down);
+    void SetDown(bool down) { ChangeLook(FDown, down); }
 
 protected:
     void Paint(TCanvas& canvas) override;

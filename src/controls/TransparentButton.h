@@ -102,13 +102,6 @@ protected:
     void EnabledChanged() override;
 
 private:
-    template <typename T>
-    void ChangeLook(T& field, T value)
-    {
-        if (StoreIfChanged(field, value))
-            Invalidate();
-    }
-
     void GlyphChanged(TObject*);
     bool PointInButton(int x, int y) const { return ClientRect().contains(x, y); }
     void Track(bool tracking);

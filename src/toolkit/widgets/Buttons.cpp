@@ -11,12 +11,6 @@ TButton::TButton(TComponent* owner)
     SetSize({75, 25});
 }
 
-void TButton::SetDefault(bool isDefault)
-{
-    if (StoreIfChanged(FDefault, isDefault))
-        Refresh();
-}
-
 void TButton::Click()
 {
     if (TForm* form = ParentForm(); form && FModalResult != mrNone)

@@ -21,7 +21,7 @@ public:
     bool Cancel() const { return FCancel; }
     void SetCancel(bool cancel) { FCancel = cancel; }
     bool Default() const { return FDefault; }
-    void SetDefault(bool isDefault);
+    void SetDefault(bool isDefault) { ChangeLook(FDefault, isDefault); }
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult result) { FModalResult = result; }
 

@@ -176,6 +176,15 @@ protected:
     virtual void UpdateWidget() {}
     void Refresh();
 
+    /// The write accessor of a property that shows: a value that is new is stored and followed by LookChanged.
+    template <typename T>
+    void ChangeLook(T& field, const std::type_identity_t<T>& value)
+    {
+        if (StoreIfChanged(field, value))
+            LookChanged();
+    }
+    virtual void LookChanged() { Refresh(); }
+
     void SetParentComponent(TComponent* parent) override;
 
 private:

@@ -49,24 +49,6 @@ TEdit::TEdit(TComponent* owner)
     SetParentColor(false);
 }
 
-void TEdit::SetBorderStyle(TBorderStyle style)
-{
-    if (StoreIfChanged(FBorderStyle, style))
-        Refresh();
-}
-
-void TEdit::SetHideSelection(bool hide)
-{
-    if (StoreIfChanged(FHideSelection, hide))
-        Refresh();
-}
-
-void TEdit::SetReadOnly(bool readOnly)
-{
-    if (StoreIfChanged(FReadOnly, readOnly))
-        Refresh();
-}
-
 void TEdit::SetText(const QString& text)
 {
     FModified = false;

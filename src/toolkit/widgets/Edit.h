@@ -23,13 +23,13 @@ public:
     explicit TEdit(TComponent* owner = nullptr);
 
     TBorderStyle BorderStyle() const { return FBorderStyle; }
-    void SetBorderStyle(TBorderStyle style);
+    void SetBorderStyle(TBorderStyle style) { ChangeLook(FBorderStyle, style); }
     bool HideSelection() const { return FHideSelection; }
-    void SetHideSelection(bool hide);
+    void SetHideSelection(bool hide) { ChangeLook(FHideSelection, hide); }
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int length) { FMaxLength = length; }
     bool ReadOnly() const { return FReadOnly; }
-    void SetReadOnly(bool readOnly);
+    void SetReadOnly(bool readOnly) { ChangeLook(FReadOnly, readOnly); }
     QString Text() const { return FText; }
     void SetText(const QString& text);
     /// Whether the user has changed the text since the program last set it.

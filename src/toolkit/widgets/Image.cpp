@@ -6,7 +6,7 @@ TImage::TImage(TComponent* owner)
     : TGraphicControl(owner)
 {
     SetSize({105, 105});
-    FPicture.OnChange = [this](TObject*) { PictureChanged(); };
+    FPicture.OnChange = [this](TObject*) { LookChanged(); };
 }
 
 void TImage::Paint(TCanvas& canvas)
@@ -23,13 +23,7 @@ void TImage::Paint(TCanvas& canvas)
         canvas.Draw(FCenter ? QPoint((Width() - image.width()) / 2, (Height() - image.height()) / 2) : QPoint(), image);
 }
 
-void TImage::Change(bool& field, bool value)
-{
-    if (StoreIfChanged(field, value))
-        PictureChanged();
-}
-
-void TImage::PictureChanged()
+void TImage::LookChanged()
 {
     if (FAutoSize && !FPicture.IsEmpty())
         SetSize(FPicture.Image().size());

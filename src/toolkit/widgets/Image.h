@@ -23,23 +23,21 @@ public:
     explicit TImage(TComponent* owner = nullptr);
 
     bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool autoSize) { Change(FAutoSize, autoSize); }
+    void SetAutoSize(bool autoSize) { ChangeLook(FAutoSize, autoSize); }
     bool Center() const { return FCenter; }
-    void SetCenter(bool center) { Change(FCenter, center); }
+    void SetCenter(bool center) { ChangeLook(FCenter, center); }
     TPicture* Picture() { return &FPicture; }
     void SetPicture(const TPicture* picture) { FPicture.Assign(picture); }
     bool Stretch() const { return FStretch; }
-    void SetStretch(bool stretch) { Change(FStretch, stretch); }
+    void SetStretch(bool stretch) { ChangeLook(FStretch, stretch); }
     bool Transparent() const { return FTransparent; }
-    void SetTransparent(bool transparent) { Change(FTransparent, transparent); }
+    void SetTransparent(bool transparent) { ChangeLook(FTransparent, transparent); }
 
 protected:
     void Paint(TCanvas& canvas) override;
+    void LookChanged() override;
 
 private:
-    void Change(bool& field, bool value);
-    void PictureChanged();
-
     TPicture FPicture;
     bool FAutoSize = false;
     bool FCenter = false;

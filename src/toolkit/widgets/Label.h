@@ -34,17 +34,17 @@ public:
     explicit TCustomLabel(TComponent* owner = nullptr);
 
     TAlignment Alignment() const { return FAlignment; }
-    void SetAlignment(TAlignment alignment) { Change(FAlignment, alignment); }
+    void SetAlignment(TAlignment alignment) { ChangeLook(FAlignment, alignment); }
     bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool autoSize) { Change(FAutoSize, autoSize); }
+    void SetAutoSize(bool autoSize) { ChangeLook(FAutoSize, autoSize); }
     TTextLayout Layout() const { return FLayout; }
-    void SetLayout(TTextLayout layout) { Change(FLayout, layout); }
+    void SetLayout(TTextLayout layout) { ChangeLook(FLayout, layout); }
     bool ShowAccelChar() const { return FShowAccelChar; }
-    void SetShowAccelChar(bool show) { Change(FShowAccelChar, show); }
+    void SetShowAccelChar(bool show) { ChangeLook(FShowAccelChar, show); }
     bool Transparent() const { return FTransparent; }
-    void SetTransparent(bool transparent) { Change(FTransparent, transparent); }
+    void SetTransparent(bool transparent) { ChangeLook(FTransparent, transparent); }
     bool WordWrap() const { return FWordWrap; }
-    void SetWordWrap(bool wrap) { Change(FWordWrap, wrap); }
+    void SetWordWrap(bool wrap) { ChangeLook(FWordWrap, wrap); }
     /// The control that the caption's accelerator focuses.
     TWinControl* FocusControl() const { return FFocusControl; }
     void SetFocusControl(TWinControl* control);
@@ -59,16 +59,9 @@ protected:
     bool DialogChar(QChar character) override;
     void CaptionChanged() override { LookChanged(); }
     void FontChanged() override { LookChanged(); }
-
-    template <typename T>
-    void Change(T& field, T value)
-    {
-        if (StoreIfChanged(field, value))
-            LookChanged();
-    }
+    void LookChanged() override;
 
 private:
-    void LookChanged();
     int TextFlags() const;
 
     QPointer<TWinControl> FFocusControl;
@@ -111,13 +104,13 @@ public:
     using TLabel::TLabel;
 
     TColor ShadowColor() const { return FShadowColor; }
-    void SetShadowColor(TColor color) { Change(FShadowColor, color); }
+    void SetShadowColor(TColor color) { ChangeLook(FShadowColor, color); }
     TShadowPosition ShadowPos() const { return FShadowPos; }
-    void SetShadowPos(TShadowPosition position) { Change(FShadowPos, position); }
+    void SetShadowPos(TShadowPosition position) { ChangeLook(FShadowPos, position); }
     quint8 ShadowSize() const { return FShadowSize; }
-    void SetShadowSize(quint8 size) { Change(FShadowSize, size); }
+    void SetShadowSize(quint8 size) { ChangeLook(FShadowSize, size); }
     bool ShowFocus() const { return FShowFocus; }
-    void SetShowFocus(bool show) { Change(FShowFocus, show); }
+    void SetShowFocus(bool show) { ChangeLook(FShowFocus, show); }
 
 protected:
     void DrawCaption(TCanvas& canvas, const QRect& rect, int flags) override;

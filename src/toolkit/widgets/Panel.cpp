@@ -35,3 +35,9 @@ QRect TPanel::AlignmentArea() const
     const int bevels = int(FBevelOuter != bvNone) + int(FBevelInner != bvNone);
     return Inset(ClientRect(), (FBorderStyle == bsSingle ? SingleBorderWidth : 0) + bevels + FBorderWidth);
 }
+
+void TPanel::LookChanged()
+{
+    AlignControls();
+    Invalidate();
+}

@@ -35,28 +35,20 @@ public:
     explicit TPanel(TComponent* owner = nullptr);
 
     TPanelBevel BevelInner() const { return FBevelInner; }
-    void SetBevelInner(TPanelBevel bevel) { Change(FBevelInner, bevel); }
+    void SetBevelInner(TPanelBevel bevel) { ChangeLook(FBevelInner, bevel); }
     TPanelBevel BevelOuter() const { return FBevelOuter; }
-    void SetBevelOuter(TPanelBevel bevel) { Change(FBevelOuter, bevel); }
+    void SetBevelOuter(TPanelBevel bevel) { ChangeLook(FBevelOuter, bevel); }
     TBorderStyle BorderStyle() const { return FBorderStyle; }
-    void SetBorderStyle(TBorderStyle style) { Change(FBorderStyle, style); }
+    void SetBorderStyle(TBorderStyle style) { ChangeLook(FBorderStyle, style); }
     quint8 BorderWidth() const { return FBorderWidth; }
-    void SetBorderWidth(quint8 width) { Change(FBorderWidth, width); }
+    void SetBorderWidth(quint8 width) { ChangeLook(FBorderWidth, width); }
 
 protected:
     void Paint(TCanvas& canvas) override;
     QRect AlignmentArea() const override;
+    void LookChanged() override;
 
 private:
-    template <typename T>
-    void Change(T& field, T value)
-    {
-        if (!StoreIfChanged(field, value))
-            return;
-        AlignControls();
-        Invalidate();
-    }
-
     TPanelBevel FBevelInner = bvNone;
     TPanelBevel FBevelOuter = bvRaised;
     TBorderStyle FBorderStyle = bsNone;

@@ -32,12 +32,6 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     TGraphicControl::MouseUp(button, shift, x, y);
 }
 
-void TSpeedButton::SetPressed(bool pressed)
-{
-    if (StoreIfChanged(FPressed, pressed))
-        Invalidate();
-}
-
 void DrawButtonFace(TCanvas& canvas, const QRect& rect, bool pressed)
 {
     const QRect face = pressed

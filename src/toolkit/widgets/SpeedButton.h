@@ -19,7 +19,7 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:
-    void SetPressed(bool pressed);
+    void SetPressed(bool pressed) { ChangeLook(FPressed, pressed); }
 
     bool FPressed = false;
 };

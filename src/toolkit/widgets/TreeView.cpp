@@ -114,12 +114,6 @@ TTreeView::TTreeView(TComponent* owner)
     SetParentColor(false);
 }
 
-void TTreeView::SetIndent(int indent)
-{
-    if (StoreIfChanged(FIndent, indent))
-        Refresh();
-}
-
 void TTreeView::SetImages(const QList<QImage>& images)
 {
     FIcons.clear();

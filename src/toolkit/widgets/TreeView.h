@@ -63,7 +63,7 @@ public:
     explicit TTreeView(TComponent* owner = nullptr);
 
     int Indent() const { return FIndent; }
-    void SetIndent(int indent);
+    void SetIndent(int indent) { ChangeLook(FIndent, indent); }
     /// All of one size, and set before the nodes that show them are added.
     void SetImages(const QList<QImage>& images);
 
