@@ -105,6 +105,26 @@ TEST_F(Form, ActivationReturnsFromAnotherFormButNotFromAMessageBox)
     EXPECT_EQ(Log.size(), 2);
 }
 
+TEST_F(Form, OthersGoAndReturnWithTheMinimisedMainFormUnlessShownAnew)
+{
+    Application().SetMainForm(&Window);
+    TForm other;
+    const auto otherIsUp = [&] { return other.Widget()->isVisible(); };
+    ShowAndWait(&Window);
+    ShowAndWait(&other);
+
+    Application().Minimize();
+    EXPECT_TRUE(WaitFor([&] { return !otherIsUp(); }));
+    Application().Restore();
+    EXPECT_TRUE(WaitFor([&] { return otherIsUp() && Screen().ActiveForm() == &Window; }));
+
+    Application().Minimize();
+    ShowAndWait(&other);
+    other.Move({30, 30});
+    Application().ProcessMessages();
+    EXPECT_TRUE(otherIsUp());
+}
+
 TEST_F(Form, PressedControlKeepsTheMouseAndClicksOnlyInside)
 {
     Text->OnMouseDown = NoteMouse("down");

@@ -222,8 +222,16 @@ void TApplication::Restore()
 
 void TApplication::MinimizedChanged()
 {
-    for (TForm* form : Screen().Forms())
+    for (TForm* form : Screen().Forms()) {
+        form->FGoneWithMainForm = IsMinimized() && form != MainForm() && !form->FModalLoop;
         form->RequestUpdate();
+    }
+    // Behind the updates of the forms that come back, which would otherwise cover the one that was asked for.
+    const auto showMainForm = [this] {
+        if (!IsMinimized() && MainForm() && MainForm()->Visible() && !QApplication::activeModalWidget())
+            MainForm()->Show();
+    };
+    QMetaObject::invokeMethod(this, showMainForm, Qt::QueuedConnection);
     Guarded([this] { (IsMinimized() ? OnMinimize : OnRestore)(this); });
 }
 

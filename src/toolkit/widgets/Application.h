@@ -57,7 +57,7 @@ public:
 
     /// Whether one of the program's windows has the keyboard focus.
     static bool Active();
-    /// The other forms disappear while the main form is minimised.
+    /// The other forms disappear with the minimised main form, until it is restored or they are shown anew.
     bool IsMinimized() const;
     void Minimize();
     void Restore();

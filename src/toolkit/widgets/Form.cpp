@@ -60,6 +60,7 @@ void TForm::SetVisible(bool visible)
 void TForm::Show()
 {
     FActivationPending = true;
+    FGoneWithMainForm = false;
     if (FMinimized)
         SetWindowState(wsNormal);
     SetVisible(true);
@@ -239,9 +240,7 @@ void TForm::RequestUpdate()
 
 void TForm::UpdateWindow()
 {
-    const bool goneWithMainForm =
-        Application().IsMinimized() && this != Application().MainForm() && !FActivationPending && !FModalLoop;
-    const bool wanted = FVisible && !goneWithMainForm;
+    const bool wanted = FVisible && !FGoneWithMainForm;
     if (wanted)
         EnsureWidget();
     FUpdatePending = false;

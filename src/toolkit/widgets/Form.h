@@ -227,6 +227,7 @@ private:
     TPosition FPosition = poDesigned;
     TModalResult FModalResult = mrNone;
     bool FMinimized = false;
+    bool FGoneWithMainForm = false;
     bool FCreating = false;
     bool FShowWhenCreated = false;
     bool FHasBeenShown = false;
