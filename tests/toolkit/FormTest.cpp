@@ -250,14 +250,17 @@ TEST_F(Form, ErrorThatATimerRepeatsGivesOneBox)
     EXPECT_THAT(answers.Messages, ElementsAre("Again"));
 }
 
-TEST_F(Form, TerminationSignalClosesThroughAModalFormAndARefusal)
+TEST_F(Form, TerminationSignalClosesThroughAModalFormARefusalAndItsOwnRepetition)
 {
     Application().SetMainForm(&Window);
     Window.OnCloseQuery = [&](TObject*, bool& canClose) {
         Application().HandleException(Exception("Never shown"));
         canClose = false;
     };
-    Window.OnClose = [&](TObject*, TCloseAction&) { Log.append("close"); };
+    Window.OnClose = [&](TObject*, TCloseAction&) {
+        std::raise(SIGTERM);
+        Log.append("close");
+    };
     Soon([&] {
         TForm modal;
         modal.OnActivate = [](TObject*) { std::raise(SIGTERM); };

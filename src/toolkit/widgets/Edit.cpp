@@ -13,6 +13,16 @@ public:
     bool KeepsSelection = false;
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (!hasFrame())
+            return;
+        // At a fractional scale the style's own frame loses its lower edge.
+        TCanvas canvas(this);
+        canvas.Frame3D(canvas.Frame3D(rect(), clBtnShadow, clBtnHighlight), cl3DDkShadow, clBtnFace);
+    }
+
     void focusOutEvent(QFocusEvent* event) override
     {
         // For this reason alone QLineEdit keeps its selection.

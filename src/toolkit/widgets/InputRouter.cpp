@@ -275,6 +275,9 @@ bool TInputRouter::RouteKey(TControl* control, const QKeyEvent& event, const TDe
 
 void TInputRouter::ShowHint(const TControl* control, const QHelpEvent& event)
 {
+    // A part of a control, such as a slider's thumb, has the hint of the whole.
+    while (control->Hint().isEmpty() && control->Parent())
+        control = control->Parent();
     if (!control->ShowHint() || control->Hint().isEmpty())
         return QToolTip::hideText();
     // Hints come from morphs, and must not pass for rich text.

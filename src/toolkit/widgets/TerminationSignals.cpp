@@ -35,7 +35,8 @@ void OnTerminationSignal(QObject* context, const std::function<void()>& handler)
 
     struct sigaction action = {};
     action.sa_handler = Ring;
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        action.sa_flags = number == SIGINT ? SA_RESTART | SA_RESETHAND : SA_RESTART;
         sigaction(number, &action, nullptr);
+    }
 }

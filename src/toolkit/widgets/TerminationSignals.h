@@ -5,5 +5,6 @@
 class QObject;
 
 /// Has the event loop call the handler after SIGTERM, SIGINT or SIGHUP, for as long as `context` lives.
-/// The same signal a second time ends the process, so that a program that hangs can still be stopped.
+/// A second SIGINT ends the process, so that Ctrl+C stops a program that hangs. The other two often come twice, to
+/// the process and to its group, and must not cut the orderly close short.
 void OnTerminationSignal(QObject* context, const std::function<void()>& handler);
