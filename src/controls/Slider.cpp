@@ -159,7 +159,8 @@ void TSlider::Resized()
 void TSlider::Rebuild()
 {
     FThumb->SetImage(WithoutOlive(FImages[IsVertical() ? VThumb : HThumb]));
-    FRuler = TileRuler(WithoutOlive(RulerImage()), IsVertical() ? Qt::Vertical : Qt::Horizontal, FEdgeSize, RulerLength());
+    FRuler =
+        TileRuler(WithoutOlive(RulerImage()), IsVertical() ? Qt::Vertical : Qt::Horizontal, FEdgeSize, RulerLength());
     Invalidate();
     SetValue(FValue);
 }

@@ -60,9 +60,8 @@ class TSlider : public TCustomControl {
     Q_PROPERTY(TDragDropEvent OnDragDrop MEMBER OnDragDrop)
     Q_PROPERTY(TDragDropEvent OnEndDrag MEMBER OnEndDrag)
     Q_PROPERTY(TNotifyEvent OnStartDrag MEMBER OnStartDrag)
-    Q_CLASSINFO("Defaults",
-                "EdgeSize=2 Increment=10 MaxValue=100 MinValue=0 NumThumbStates=2 "
-                "Options=[soShowFocus,soShowPoints,soSmooth] Orientation=soHorizontal TabStop=True Value=0")
+    Q_CLASSINFO("Defaults", "EdgeSize=2 Increment=10 MaxValue=100 MinValue=0 NumThumbStates=2 "
+                            "Options=[soShowFocus,soShowPoints,soSmooth] Orientation=soHorizontal TabStop=True Value=0")
 
 public:
     /// A vertical slider's value grows upward.

@@ -39,9 +39,8 @@ class TTransparentButton : public TGraphicControl {
     Q_PROPERTY(TNotifyEvent OnMouseExit MEMBER OnMouseExit)
     /// Lets the user drag the button around its parent.
     Q_PROPERTY(bool Movable READ Movable WRITE SetMovable)
-    Q_CLASSINFO("Defaults",
-                "AutoGray=True BorderWidth=1 Down=False FrameStyle=fsExplorer Movable=False NumGlyphs=1 "
-                "ShowPressed=True Spacing=2 TextAlign=ttaCenter Transparent=True WordWrap=False")
+    Q_CLASSINFO("Defaults", "AutoGray=True BorderWidth=1 Down=False FrameStyle=fsExplorer Movable=False NumGlyphs=1 "
+                            "ShowPressed=True Spacing=2 TextAlign=ttaCenter Transparent=True WordWrap=False")
 
 public:
     enum TFrameStyle { fsRegular, fsIndent, fsExplorer, fsNone, fsLight, fsDark, fsMono };

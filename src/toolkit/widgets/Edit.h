@@ -14,7 +14,8 @@ class TEdit : public TStockControl {
     Q_PROPERTY(QString Text READ Text WRITE SetText)
     /// The text has really changed, by the user or by the program.
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)
-    Q_CLASSINFO("Defaults", "BorderStyle=bsSingle Color=clWindow HideSelection=True MaxLength=0 ParentColor=False ReadOnly=False")
+    Q_CLASSINFO("Defaults",
+                "BorderStyle=bsSingle Color=clWindow HideSelection=True MaxLength=0 ParentColor=False ReadOnly=False")
 
 public:
     enum TBorderStyle { bsNone, bsSingle };
