@@ -8,8 +8,13 @@ QList<TPropertyRow> RowsOf(TObject* object, int depth)
 {
     QList<TPropertyRow> rows;
     for (const TProperty& property : PropertiesOf(object)) {
-        if (property.Kind() != TPropertyKind::Method)
-            rows.append({.Object = object, .Property = &property, .Depth = depth});
+        if (property.Kind() == TPropertyKind::Method)
+            continue;
+        // Filled in place: g++ 12 takes the move of an empty optional for a read of uninitialized memory.
+        TPropertyRow& row = rows.emplaceBack();
+        row.Object = object;
+        row.Property = &property;
+        row.Depth = depth;
     }
     return rows;
 }
