@@ -24,7 +24,7 @@ QImage GrayBitmap(const QImage& image, int redWeight, int greenWeight, int blueW
     return ImageOf(image.size(), [&](int x, int y) {
         const QRgb color = image.pixel(x, y);
         const int gray = (redWeight * qRed(color) + greenWeight * qGreen(color) + blueWeight * qBlue(color))
-            / (redWeight + greenWeight + blueWeight);
+                         / (redWeight + greenWeight + blueWeight);
         return qRgb(gray, gray, gray);
     });
 }

@@ -42,7 +42,9 @@ int TSliderScale::Snapped(int offset) const
 
 int TSliderScale::Stepped(int value, TSliderStep step) const
 {
-    const auto stepped = [&](qint64 by) { return int(std::clamp<qint64>(value / Increment * Increment + by, Min, Max)); };
+    const auto stepped = [&](qint64 by) {
+        return int(std::clamp<qint64>(value / Increment * Increment + by, Min, Max));
+    };
     switch (step) {
     case TSliderStep::ToMin:
         return Min;

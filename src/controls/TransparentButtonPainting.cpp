@@ -159,7 +159,7 @@ void TTransparentButton::DrawCaption(TCanvas& canvas, QPoint shift) const
 {
     const QString text = Caption().left(MaxCaptionLength);
     const int flags = int(Qt::AlignHCenter) | Qt::TextShowMnemonic | Qt::TextDontClip
-        | (FWordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+                      | (FWordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
     const QSize size = TextExtent(*Font(), text, flags, Width());
     const Qt::Alignment side = CaptionSide(FTextAlign);
 

@@ -1,7 +1,7 @@
+#include "support/Desktop.h"
 #include "controls/QCoolForm.h"
 #include "controls/Slider.h"
 #include "controls/TransparentButton.h"
-#include "support/Desktop.h"
 #include "support/Windows.h"
 
 TEST(SkinControls, WorkOnAShapedFormThatLetsOtherClicksThrough)

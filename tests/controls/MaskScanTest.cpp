@@ -29,6 +29,7 @@ QStringList Drawn(const QRegion& region, QSize size)
 
 TEST(MaskScan, RunsLoseTheirFirstPixelAndTheLastColumn)
 {
+    // clang-format off: each line is a row of pixels
     const std::pair<const char*, const char*> rows[] = {
         // mask     region
         {".abc...", "..##..."},
@@ -41,6 +42,7 @@ TEST(MaskScan, RunsLoseTheirFirstPixelAndTheLastColumn)
         {".....aa", "......."},
         {"...aaa.", "....##."},
     };
+    // clang-format on
     QStringList maskRows;
     QStringList regionRows;
     for (const auto& [maskRow, regionRow] : rows) {

@@ -102,9 +102,9 @@ TEST_F(TransparentButton, DrawsEachFrameStyle)
         const char* Opaque;
         const char* Pressed;
     } cases[] = {
-        {fsRegular, "WF.SB", "WFFSB", "BSFFW"}, {fsIndent, "SW.SW", "SWFSW", "BSFFW"},
+        {fsRegular, "WF.SB", "WFFSB", "BSFFW"},  {fsIndent, "SW.SW", "SWFSW", "BSFFW"},
         {fsExplorer, ".....", "FFFFF", "SFFFW"}, {fsNone, ".....", "FFFFF", "FFFFF"},
-        {fsLight, "W...S", "WFFFS", "SFFFW"},   {fsDark, "F...D", "FFFFD", "DFFFF"},
+        {fsLight, "W...S", "WFFFS", "SFFFW"},    {fsDark, "F...D", "FFFFD", "DFFFF"},
         {fsMono, "W...D", "WFFFD", "DFFFW"},
     };
     const QMap<char, TColor> colors = {{'W', clBtnHighlight}, {'F', clBtnFace},    {'S', clBtnShadow},
@@ -134,7 +134,7 @@ TEST_F(TransparentButton, PutsGlyphAndCaptionAtOppositeEdges)
         QPoint Square;
         QPoint InCaption;
     } cases[] = {
-        {ttaTopLeft, {38, 52}, {5, 42}},      {ttaTop, {38, 52}, {40, 42}},   {ttaRight, {4, 28}, {74, 30}},
+        {ttaTopLeft, {38, 52}, {5, 42}},     {ttaTop, {38, 52}, {40, 42}}, {ttaRight, {4, 28}, {74, 30}},
         {ttaBottomRight, {38, 4}, {74, 18}}, {ttaLeft, {72, 28}, {5, 30}},
     };
     for (const auto& [align, square, inCaption] : cases) {
