@@ -124,6 +124,8 @@ TEST_F(Morph, LoadsFromTheMenuAndIsSavedAsItCame)
 
 TEST_F(Morph, TheBuiltInLookSurvivesAnotherMorph)
 {
+    // The level numbers change from their stored text at the meter's first reading, which must not count here.
+    Q1MainForm->Timer2Timer(nullptr);
     const QImage before = Grab(Q1MainForm);
     const QString first = SaveFromMenu(TempPath("First.mph"));
     EXPECT_THAT(PictureFiles(first).keys(), ElementsAre("MorphLogo.bmp"));
@@ -131,6 +133,7 @@ TEST_F(Morph, TheBuiltInLookSurvivesAnotherMorph)
     Q1MainForm->LoadMorph(Example);
     Q1MainForm->LoadMorph(first);
     EXPECT_EQ(LastingLines(SaveFromMenu(TempPath("Second.mph"))), LastingLines(first));
+    Q1MainForm->Timer2Timer(nullptr);
     EXPECT_TRUE(Grab(Q1MainForm) == before);
     EXPECT_TRUE(Q1MainForm->Region().isEmpty());
     EXPECT_FALSE(Q1MainForm->MorphAboutBtn->Enabled());
