@@ -167,6 +167,8 @@ TEST_F(EditMode, TheCreditsAreEditedUntilTheirWindowCloses)
     Choose("EditMorphCredits1");
     EXPECT_FALSE(Item("EditMorphCredits1")->Enabled());
     Choose("PropertiesEditor1");
+    // The inspector comes up when control is back in the event loop, and must not take the front after the credits.
+    ShowAndWait(Q1MainForm->Inspector1->InspectorWindow());
     ShowAndWait(Q2AboutForm);
 
     TShadowLabel* name = Q2AboutForm->MorphNameLabel;
