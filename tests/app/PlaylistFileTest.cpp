@@ -4,6 +4,14 @@
 
 namespace {
 
+QStringList Paths(const QList<TPlaylistSong>& songs)
+{
+    QStringList paths;
+    for (const TPlaylistSong& song : songs)
+        paths.append(song.Path);
+    return paths;
+}
+
 TEST(PlaylistFile, OnlyAFilesOwnNameTellsItsKind)
 {
     EXPECT_TRUE(IsPlaylistName("/music/All.M3u8"));
@@ -18,8 +26,13 @@ TEST(PlaylistFile, AnM3uFileListsSongsFromItsOwnFolder)
     const QString list = MakeFile("lists/all.m3u", "\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:1,Near\r\nAlbum/Near.mp3\r\n\r\n \n"
                                                    "album\\NEAR.mp3\n../gone.mp3\n/far/gone.mp3\n"
                                                    "C:\\Music\\a.mp3\nhttp://radio.example/b.mp3");
-    EXPECT_EQ(ReadPlaylist(list), QStringList({near, near, TempPath("gone.mp3"), "/far/gone.mp3", "C:\\Music\\a.mp3",
-                                               "http://radio.example/b.mp3"}));
+    const QList<TPlaylistSong> songs = ReadPlaylist(list);
+    EXPECT_EQ(Paths(songs), QStringList({near, near, TempPath("gone.mp3"), "/far/gone.mp3", "C:\\Music\\a.mp3",
+                                         "http://radio.example/b.mp3"}));
+    QList<bool> found;
+    for (const TPlaylistSong& song : songs)
+        found.append(song.Exists);
+    EXPECT_EQ(found, QList<bool>({true, true, false, false, false, false}));
 }
 
 TEST(PlaylistFile, APlsFileGivesItsNumberedKeysUpToTheCount)
@@ -30,7 +43,7 @@ TEST(PlaylistFile, APlsFileGivesItsNumberedKeysUpToTheCount)
         const QString list = MakeFile("list.pls.m3u", "[Playlist]\nFile10=/10\nFILE2=/2\nFile1=/1\nFile03=/03\n"
                                                       "File0=/0\nName4=/4\nFile5=\nnumberofentries="
                                                           + count);
-        EXPECT_EQ(ReadPlaylist(list), songs) << count.constData();
+        EXPECT_EQ(Paths(ReadPlaylist(list)), songs) << count.constData();
     }
 }
 
@@ -41,7 +54,7 @@ TEST(PlaylistFile, APlsFileIsUpdatedAndAnM3uFileReplaced)
     const QStringList songs = {"/one.mp3", "/zwölf.mp3"};
     for (const QString& list : {pls, m3u}) {
         WritePlaylist(list, songs);
-        EXPECT_EQ(ReadPlaylist(list), songs);
+        EXPECT_EQ(Paths(ReadPlaylist(list)), songs);
     }
     EXPECT_EQ(ReadFile(pls),
               "[playlist]\r\nNumberOfEntries=2\r\nFile1=/one.mp3\r\nTitle1=X\r\nFile3=/z\r\nFile2=/zwölf.mp3\r\n");

@@ -182,9 +182,11 @@ TEST_F(PlaylistForm, ThePlayerLearnsOfTheListWhenTheWindowCloses)
 
 TEST_F(PlaylistForm, ADropAppendsAndActivationFindsTheCurrentSong)
 {
-    Drop({LongSong("a.mp3")});
-    Q4PlaylistForm->OnDropFiles({LongSong("b.mp3")});
-    EXPECT_EQ(Q1MainForm->CurrentSong(), TempPath("a.mp3"));
+    // Far longer than the names that some systems hand over with a drop.
+    const QString deep = QString("%1/%1/%1/%1/%1/%1/").arg(QString(50, u'd'));
+    Drop({LongSong(deep + "a.mp3")});
+    Q4PlaylistForm->OnDropFiles({LongSong(deep + "b.mp3")});
+    EXPECT_EQ(Q1MainForm->CurrentSong(), TempPath(deep + "a.mp3"));
 
     ShowAndWait(Q1MainForm);
     Names()->SetItemIndex(1);

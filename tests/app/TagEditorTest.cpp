@@ -5,6 +5,8 @@
 #include "app/tageditor/LegendComboBox.h"
 #include "platform/Files.h"
 
+#include <QFile>
+
 namespace {
 
 class TagEditor : public QuorFixture {
@@ -68,7 +70,11 @@ TEST_F(TagEditor, ConfirmingWithoutAChangeGivesNothing)
     }
     TID3Tag sound = PaddedTag();
     sound.SetMarker("mp3");
-    EXPECT_FALSE(Edit(sound, [] { EXPECT_EQ(Shown(), "||||||Ok"); }));
+    Q3ID3Editor->SetGradientStopColor(clRed);
+    EXPECT_FALSE(Edit(sound, [] {
+        EXPECT_EQ(Shown(), "||||||Ok");
+        EXPECT_EQ(Q3ID3Editor->GradientStopColor(), clPurple);
+    }));
 }
 
 TEST_F(TagEditor, EachBoxFillsItsOwnFieldOfASongThatIsNotOpen)
@@ -90,6 +96,21 @@ TEST_F(TagEditor, EachBoxFillsItsOwnFieldOfASongThatIsNotOpen)
     const auto field = [](const QByteArray& text, int width) { return text.leftJustified(width, '\0'); };
     EXPECT_EQ(ReadFile(song), sound + "TAG" + field("T", 30) + QByteArray(30, 'a') + field("L", 30) + field("87", 4)
                                   + field("C", 30) + '\xFF');
+}
+
+TEST_F(TagEditor, AnEditThatCannotReachItsSongIsReported)
+{
+    const QString song = MakeFile("a.mp3", "sound");
+    Q4PlaylistForm->AddFileToPlayList(song);
+    Q4PlaylistForm->CheckListBox1->SetItemIndex(0);
+
+    WhenShown([&] {
+        Type("TitleEdit", "T");
+        QFile::remove(song);
+    });
+    const QString error = ErrorOf([] { As<TButton>(Q4PlaylistForm->FindComponent(u"ViewID3Btn"))->Click(); });
+    EXPECT_EQ(error, "Unable to write the ID3 tag to " + song);
+    EXPECT_FALSE(FileExists(song));
 }
 
 TEST_F(TagEditor, PickingAGenreIsAChange)

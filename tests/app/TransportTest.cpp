@@ -193,3 +193,17 @@ TEST_F(Transport, TagThatCannotBeWrittenIsReportedAndTheNextSongPlays)
     EXPECT_TRUE(Dialogs.Messages.first().contains(song));
     EXPECT_EQ(State(), "b playing -+");
 }
+
+TEST_F(Transport, TheRestoredHighPriorityCheckDrivesThePlayer)
+{
+    for (const bool high : {false, true}) {
+        TearDown();
+        MakeFile(".config/quor/Quor.ini", QByteArray("[File Associations]\r\nCheckBox4_Checked=True\r\n[Main]\r\n")
+                                              + "HighPriority1_Checked=" + (high ? "True" : "False") + "\r\n");
+        Start();
+        EXPECT_EQ(Q1MainForm->HighPriority1->Checked(), high);
+        EXPECT_EQ(Q1MainForm->MPlayer->GetPlayerPriority(), high ? TMPEGPlayer::Highest : TMPEGPlayer::Normal);
+    }
+    Q1MainForm->HighPriority1->Click();
+    EXPECT_EQ(Q1MainForm->MPlayer->GetPlayerPriority(), TMPEGPlayer::Normal);
+}

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <csignal>
 
@@ -273,6 +275,24 @@ TEST_F(Desktop, MissingDecoderEndsTheStartWithAMessageThoughOneLiesInTheCurrentD
     ASSERT_TRUE(WaitFor([&] { return quor.state() == QProcess::NotRunning; }));
     EXPECT_EQ(quor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(quor.exitCode(), EXIT_FAILURE);
+}
+
+TEST_F(Desktop, StartGivesOneMessageForEachFileThatFailsAndGoesOn)
+{
+    const QString pipe = TempPath("pipe.m3u");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const TProgram quor({pipe, MakeFile("bad.mp3", "This is no music."), LongSong("good.mp3", Middle)});
+
+    // The playlist that cannot be read, then the song that cannot be played; the first activation runs once.
+    TWindowId box;
+    for (int message = 0; message < 2; ++message) {
+        box = AwaitMessageAfter(box);
+        SendKey("Return");
+    }
+    ASSERT_TRUE(BecomesActive(quor.Window()));
+    PointerClick(quor.PointOf("NextBtn"));
+    EXPECT_TRUE(Hears(Middle));
+    EXPECT_TRUE(BecomesActive(quor.Window()));
 }
 
 TEST_F(Desktop, InstalledCopyIsCompleteAndPlaysWithoutTheBuildTree)

@@ -216,7 +216,11 @@ TEST_F(Player, WindowIsDraggedByItsSurfaceSnapsAndCloses)
     const QRect start = WindowRect(quor.Window());
     EXPECT_EQ(start.size(), QSize(284, 163));
 
+    // The menu takes the right button's release: the window must not stick to the pointer after it.
     const QPoint grip = quor.PointOf("PosLabel");
+    PointerClick(grip, 3);
+    SendKey("Escape");
+    PointerTo(grip + QPoint(-5, 25));
     PointerDrag(grip, grip - QPoint(start.left() - 15, 100));
     EXPECT_TRUE(WaitFor([&] { return WindowRect(quor.Window()).topLeft() == QPoint(0, start.top() - 100); }));
 

@@ -41,16 +41,26 @@ TQ4PlaylistForm::TQ4PlaylistForm(TComponent* owner)
 
 bool TQ4PlaylistForm::AddFileToPlayList(const QString& fileName)
 {
+    return AddEntry(fileName, std::nullopt);
+}
+
+/// The caller who has just looked whether the file is there says so, which spares a second look at the disk.
+bool TQ4PlaylistForm::AddEntry(const QString& fileName, std::optional<bool> exists)
+{
     if (FAdding)
         return false;
     const QScopedValueRollback adding(FAdding, true);
-    const QString song = IsShortcutName(fileName) ? Q1MainForm->ResolveShortcut(ExpandFileName(fileName)) : fileName;
+    QString song = fileName;
+    if (IsShortcutName(fileName)) {
+        song = Q1MainForm->ResolveShortcut(ExpandFileName(fileName));
+        exists.reset();
+    }
     if (song.isEmpty())
         return true;
 
-    const bool exists = FileExists(song);
-    CheckListBox2->Add(exists ? ExpandFileName(song) : song);
-    CheckListBox1->Add(DisplayName(song), exists, exists);
+    const bool isThere = exists ? *exists : FileExists(song);
+    CheckListBox2->Add(isThere ? ExpandFileName(song) : song);
+    CheckListBox1->Add(DisplayName(song), isThere, isThere);
     return true;
 }
 
@@ -61,8 +71,8 @@ void TQ4PlaylistForm::LoadPlayListFromFile(const QString& fileName, bool append)
         return;
     if (!append)
         ClearListBtnClick(this);
-    for (const QString& song : ReadPlaylist(OpenDialogF1->FileName()))
-        AddFileToPlayList(song);
+    for (const TPlaylistSong& song : ReadPlaylist(OpenDialogF1->FileName()))
+        AddEntry(song.Path, song.Exists);
 }
 
 void TQ4PlaylistForm::PostListSetPlayerState()

@@ -5,6 +5,8 @@
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/Label.h"
 
+#include <optional>
+
 /// The playlist editor, whose two lists are the playlist itself.
 class TQ4PlaylistForm : public TGradientForm {
     Q_OBJECT
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void CheckListBox1KeyUp(TObject* sender, int& key, TShiftState shift);
 
 private:
+    bool AddEntry(const QString& fileName, std::optional<bool> exists);
     void AppendChosenPlaylists();
     void MoveSelectedEntry(int to);
     int CurrentSongEntry() const;

@@ -70,10 +70,17 @@ void WritePls(const QString& fileName, const QStringList& paths)
 }
 
 /// A drive path, a network share or an address stays as written, so that saving the playlist again does not spoil it.
-QString Locate(const QString& name, const QString& folder)
+TPlaylistSong Locate(const QString& name, const QString& folder)
 {
     static const QRegularExpression foreign(R"(^([A-Za-z]:[\\/]|\\\\|[A-Za-z]+://))");
-    return !name.startsWith(u'/') && name.contains(foreign) ? name : FindFile(name, folder);
+    if (!name.startsWith(u'/') && name.contains(foreign))
+        return {name, false};
+    // Most songs are where the playlist says, which one look at the disk settles. It is the larger part of the cost.
+    const QString asWritten = ExpandFileName(name.startsWith(u'/') ? name : folder + u'/' + name);
+    if (FileExists(asWritten))
+        return {asWritten, true};
+    const QString found = FindFile(name, folder);
+    return {found, found != asWritten && FileExists(found)};
 }
 
 } // namespace
@@ -88,13 +95,13 @@ bool IsPlaylistName(const QString& path)
     return IsPlsName(path) || IsM3uName(path);
 }
 
-QStringList ReadPlaylist(const QString& fileName)
+QList<TPlaylistSong> ReadPlaylist(const QString& fileName)
 {
     if (!IsPlaylistName(fileName))
         return {};
     const QString path = ExpandFileName(fileName);
     const QString folder = ExtractFilePath(path).chopped(1);
-    QStringList songs;
+    QList<TPlaylistSong> songs;
     for (const QString& name : IsPlsName(path) ? ReadPls(path) : ReadM3u(path)) {
         if (!Trim(name).isEmpty())
             songs.append(Locate(name, folder.isEmpty() ? "/" : folder));

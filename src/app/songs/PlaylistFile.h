@@ -8,9 +8,17 @@
 bool IsShortcutName(const QString& path);
 bool IsPlaylistName(const QString& path);
 
-/// The paths that a PLS or M3U file lists, those of missing songs included; none for a name of neither kind.
-/// Relative names are taken from the playlist's folder. Raises EFileError for an M3U file that cannot be read.
-QStringList ReadPlaylist(const QString& fileName);
+/// A song that a playlist names, and whether it was there as a file when the playlist was read.
+struct TPlaylistSong {
+    QString Path;
+    bool Exists = false;
+
+    bool operator==(const TPlaylistSong&) const = default;
+};
+
+/// The songs that a PLS or M3U file lists, missing ones included; none for a name of neither kind. Relative names are
+/// taken from the playlist's folder. Raises EFileError for an M3U file that cannot be read.
+QList<TPlaylistSong> ReadPlaylist(const QString& fileName);
 
 /// Replaces an M3U file; of a PLS file only the count and the keys that are needed. Raises EFileError, also for a name
 /// of neither kind.

@@ -53,6 +53,9 @@ void TQ3ID3Editor::FormCreate(TObject*)
 
 void TQ3ID3Editor::FormShow(TObject*)
 {
+    // The editor wears its own colours, whatever was made of them meanwhile.
+    SetGradientStartColor(clBlack);
+    SetGradientStopColor(clPurple);
     SetActiveControl(nullptr);
     FileNameView->Select(0, 0);
     if (TagData.IsTag())
