@@ -84,6 +84,7 @@ void TMPEGPlayer::Close()
 
 void TMPEGPlayer::Play()
 {
+    Library();
     if (FPaused) {
         SetPaused(false);
         return;

@@ -2,6 +2,8 @@
 #include "toolkit/component/Reader.h"
 #include "toolkit/component/Writer.h"
 
+#include <dlfcn.h>
+
 #include <thread>
 
 namespace {
@@ -47,6 +49,16 @@ TEST_F(MPEGPlayer, RefusesAMissingOrForeignLibrary)
     EXPECT_EQ(FailureOf([&] { Player.Play(); }), "0 MPEG library not loaded");
     EXPECT_EQ(FailureOf([&] { Player.Stop(); }), "2 Incorrect mode");
     EXPECT_EQ(FailureOf([&] { Player.UnloadDLL(); }), "(no error)");
+}
+
+TEST_F(MPEGPlayer, RefusesALibraryThatLacksEvenAnEntryPointNeverCalledAndDoesNotKeepItLoaded)
+{
+    const QString file = TempPath(Mpeg::LibraryName);
+    ASSERT_TRUE(QFile::link(ProgramDirectory() + "/incomplete_decoder.dll", file));
+    Player.SetPathToDLL(TempPath(""));
+    EXPECT_EQ(FailureOf([&] { Player.LoadDLL(); }), "0 MPEG library not loaded");
+    EXPECT_EQ(dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_EQ(FailureOf([&] { Player.Play(); }), "0 MPEG library not loaded");
 }
 
 TEST_F(MPEGPlayer, IsReadFromAndWrittenToADescription)
