@@ -122,6 +122,26 @@ TEST_F(Morph, LoadsFromTheMenuAndIsSavedAsItCame)
     EXPECT_THAT(Dialogs.Messages, IsEmpty());
 }
 
+TEST_F(Morph, PicturesAreSavedAsBitmapsWhateverTheyCameFrom)
+{
+    constexpr QRgb Colour = 0xFFC8285A;
+    QImage art(57, 57, QImage::Format_RGB32);
+    art.fill(Colour);
+    ASSERT_TRUE(art.save(TempPath("art.png")));
+    Q1MainForm->MaskForm->PPicture()->LoadFromFile(TempPath("art.png"));
+    Q2AboutForm->MorphLogo->Picture()->SetIcon(art);
+
+    const QString saved = SaveFromMenu(TempPath("Art.mph"));
+    for (const QString name : {"PPicture.bmp", "MorphLogo.bmp"})
+        EXPECT_TRUE(PictureFiles(saved).value(name).startsWith("BM")) << qPrintable(name);
+    art.fill(Qt::black);
+    Q2AboutForm->MorphLogo->Picture()->SetIcon(art);
+    Q1MainForm->LoadMorph(saved);
+    EXPECT_EQ(Q2AboutForm->MorphLogo->Picture()->Image().pixel(9, 9), Colour);
+    EXPECT_EQ(Q1MainForm->MaskForm->PPicture()->Image().pixel(9, 9), Colour);
+    EXPECT_THAT(Dialogs.Messages, IsEmpty());
+}
+
 TEST_F(Morph, TheBuiltInLookSurvivesAnotherMorph)
 {
     // The level numbers change from their stored text at the meter's first reading, which must not count here.
