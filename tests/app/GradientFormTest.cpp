@@ -2,6 +2,7 @@
 #include "support/Desktop.h"
 #include "support/Windows.h"
 #include "toolkit/component/Reader.h"
+#include "toolkit/component/Writer.h"
 
 namespace {
 
@@ -9,11 +10,7 @@ class GradientForm : public testing::Test {
 protected:
     void SetUp() override
     {
-        ReadComponentText(&Form, uR"(
-            object Form: TGradientForm
-              Left = 200 Top = 200 Width = 300 Height = 200 Caption = 'Gradient'
-              GradientStartColor = clRed GradientStopColor = clBlue GradientColors = 7
-            end)");
+        ReadComponentFile(&Form, QUOR_SOURCE_DIR "/tests/app/GradientForm.form");
         Application().SetMainForm(&Form);
         Application().SetTitle("Framed");
         ShowAndWait(&Form);
@@ -66,20 +63,59 @@ TEST_F(GradientForm, FrameIsWorkedWithThePointer)
     EXPECT_TRUE(WaitFor([] { return Application().IsTerminated(); }));
 }
 
-TEST_F(GradientForm, CaptionFollowsActivationAndItsProperties)
+TEST_F(GradientForm, CaptionInEachBorderStyleFollowsActivation)
+{
+    EXPECT_EQ(Form.GradientColors(), 64);
+    TForm other;
+    other.SetBounds({600, 500, 100, 100});
+    const std::pair<TForm::TFormBorderStyle, int> frames[] = {
+        {TForm::bsSingle, 3},     {TForm::bsSizeable, 4},    {TForm::bsDialog, 3},
+        {TForm::bsToolWindow, 3}, {TForm::bsSizeToolWin, 4},
+    };
+    for (const auto& [style, frame] : frames) {
+        Form.SetBorderStyle(style);
+        const QPoint start(200 + frame, 200 + frame);
+        const QPoint stop(499 - frame, 200 + frame);
+        ShowAndWait(&Form);
+        EXPECT_TRUE(Shows(start, Qt::red) && Shows(stop, Qt::blue)) << style;
+        ShowAndWait(&other);
+        EXPECT_TRUE(Shows(start, Qt::black) && Shows(stop, ToQColor(clInactiveCaption))) << style;
+    }
+
+    Form.SetBorderStyle(TForm::bsNone);
+    ShowAndWait(&Form);
+    EXPECT_TRUE(Shows({203, 203}, ToQColor(clBtnFace)));
+}
+
+TEST_F(GradientForm, CaptionFollowsItsProperties)
 {
     const QPoint start(204, 204);
-    const QPoint stop(495, 204);
-    EXPECT_EQ(Form.GradientColors(), 64);
+    Form.SetPaintGradient(TGradientForm::gfpNever);
+    EXPECT_TRUE(Shows(start, ToQColor(clActiveCaption)));
+    Form.SetPaintGradient(TGradientForm::gfpActive);
     EXPECT_TRUE(Shows(start, Qt::red));
-    EXPECT_TRUE(Shows(stop, Qt::blue));
+
+    // The handler may paint, and may take the text's place.
+    Form.OnCaptionPaint = [](TObject*, TCanvas& canvas, QRect& text) {
+        canvas.FillRect(text, clYellow);
+        text = {};
+    };
+    Form.SetGradientStartColor(clLime);
+    EXPECT_TRUE(Shows(start, Qt::green));
+    EXPECT_TRUE(Shows({300, 212}, Qt::yellow));
 
     TForm other;
     other.SetBounds({600, 500, 100, 100});
     ShowAndWait(&other);
-    EXPECT_TRUE(Shows(start, Qt::black));
-    Form.SetPaintGradient(TGradientForm::gfpActive);
     EXPECT_TRUE(Shows(start, ToQColor(clInactiveCaption)));
+}
+
+TEST_F(GradientForm, StopColourOfTheSystemIsTheDefault)
+{
+    Form.SetGradientStopColor(clPurple);
+    EXPECT_TRUE(WriteComponentText(&Form).contains("GradientStopColor = clPurple"));
+    Form.SetGradientStopColor(clActiveCaption);
+    EXPECT_FALSE(WriteComponentText(&Form).contains("GradientStopColor"));
 }
 
 TEST_F(GradientForm, TopmostAndTaskbarChangeOnTheLiveWindowAndSurviveHiding)

@@ -36,8 +36,23 @@ TEST(Snapping, WindowJumpsToEdgesNearerThan16Pixels)
 
 TEST(Gradient, RunsEvenlyFromTheStartColourToTheStopColour)
 {
-    const QImage row = GradientRow(QColor(0, 255, 7), QColor(255, 0, 7), 8);
-    EXPECT_EQ(row.pixel(0, 0), qRgb(0, 255, 7));
-    EXPECT_EQ(row.pixel(2, 0), qRgb(73, 182, 7));
-    EXPECT_EQ(row.pixel(7, 0), qRgb(255, 0, 7));
+    const struct {
+        QColor Start, Stop;
+        int Count, Index;
+        QRgb Color;
+    } cases[] = {
+        {QColor(0, 255, 7), QColor(255, 0, 7), 8, 0, qRgb(0, 255, 7)},
+        {QColor(0, 255, 7), QColor(255, 0, 7), 8, 2, qRgb(73, 182, 7)},
+        {QColor(0, 255, 7), QColor(255, 0, 7), 8, 7, qRgb(255, 0, 7)},
+        {QColor(9, 9, 9), QColor(9, 9, 9), 512, 300, qRgb(9, 9, 9)},
+        // The step keeps 40 bits, which decides what would otherwise lie halfway: 0.1 grows, 0.7 shrinks.
+        {Qt::black, QColor(1, 7, 0), 11, 5, qRgb(1, 3, 0)},
+        {QColor(1, 7, 0), Qt::black, 11, 5, qRgb(0, 4, 0)},
+        {Qt::black, QColor(1, 7, 0), 11, 10, qRgb(1, 7, 0)},
+    };
+    for (const auto& [start, stop, count, index, color] : cases) {
+        const QImage row = GradientRow(start, stop, count);
+        EXPECT_EQ(row.width(), count);
+        EXPECT_EQ(row.pixel(index, 0), color) << count << ' ' << index;
+    }
 }

@@ -18,6 +18,17 @@ using testing::ElementsAre;
 
 namespace {
 
+/// Lets waiting events be handled while its description is read, as a mask update does.
+class TImpatient : public TPanel {
+    Q_OBJECT
+    Q_PROPERTY(int Wait READ Wait WRITE SetWait)
+
+public:
+    using TPanel::TPanel;
+    int Wait() const { return 0; }
+    void SetWait(int) { Application().ProcessMessages(); }
+};
+
 class Form : public testing::Test {
 protected:
     Form()
@@ -87,6 +98,20 @@ TEST_F(Form, ShownAndHiddenInOneHandlerItGetsNoWidget)
     Application().ProcessMessages();
     EXPECT_TRUE(Text->Widget()->isVisible());
     EXPECT_THAT(Log, ElementsAre("show", "activate"));
+}
+
+TEST_F(Form, NothingIsHandledWhileADescriptionIsRead)
+{
+    RegisterClasses<TImpatient>();
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    TForm other;
+    ReadComponentText(&other, uR"(
+        object Other: TForm
+          object Slow: TImpatient Wait = 1 end
+        end)");
+    EXPECT_FALSE(handled);
+    EXPECT_TRUE(WaitFor([&] { return handled; }));
 }
 
 TEST_F(Form, ActivationReturnsFromAnotherFormButNotFromAMessageBox)
@@ -270,3 +295,5 @@ TEST_F(Form, TerminationSignalClosesThroughAModalFormARefusalAndItsOwnRepetition
     EXPECT_EQ(Application().Run(), 0);
     EXPECT_THAT(Log, ElementsAre("cancelled", "close"));
 }
+
+#include "FormTest.moc"
