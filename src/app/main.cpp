@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv)
 {
+    JoinRunningPlayer(argc, argv);
     TApplication application(argc, argv);
     try {
         CreateWindows();

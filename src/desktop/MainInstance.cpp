@@ -11,15 +11,41 @@ namespace {
 
 constexpr std::chrono::seconds Patience(5);
 
+/// What JoinEarly settled, until a guard takes it over.
+struct TEarlyJoin {
+    QString Title;
+    std::unique_ptr<TInstanceChannel> Channel;
+};
+
+TEarlyJoin EarlyJoin;
+
+bool HasHandedOver(TInstanceChannel& channel, const QStringList& arguments)
+{
+    return channel.Join(NamesToHandOver(arguments), Patience) == TInstanceChannel::TRole::HandedOver;
+}
+
 } // namespace
 
 TMainInstance::TMainInstance(TComponent* owner)
     : TComponent(owner)
-    , FChannel(Application().Title(), [this](const QStringList& names) { Receive(names); })
 {
-    // The owner is only half built and has nothing to save, so nothing is wound down.
-    if (SendCommandLine())
+    if (EarlyJoin.Channel && EarlyJoin.Title == Application().Title()) {
+        FChannel = std::move(EarlyJoin.Channel);
+    } else {
+        FChannel = std::make_unique<TInstanceChannel>(Application().Title());
+        // The owner is only half built and has nothing to save, so nothing is wound down.
+        if (SendCommandLine())
+            std::_Exit(EXIT_SUCCESS);
+    }
+    FChannel->Receive([this](const QStringList& names) { Receive(names); });
+}
+
+void TMainInstance::JoinEarly(const QString& title, const QStringList& arguments)
+{
+    auto channel = std::make_unique<TInstanceChannel>(title);
+    if (HasHandedOver(*channel, arguments))
         std::_Exit(EXIT_SUCCESS);
+    EarlyJoin = {title, std::move(channel)};
 }
 
 void TMainInstance::BeginDelivery()
@@ -30,7 +56,7 @@ void TMainInstance::BeginDelivery()
 
 bool TMainInstance::SendCommandLine()
 {
-    return FChannel.Join(NamesToHandOver(TApplication::Arguments()), Patience) == TInstanceChannel::TRole::HandedOver;
+    return HasHandedOver(*FChannel, TApplication::Arguments());
 }
 
 void TMainInstance::Receive(const QStringList& names)

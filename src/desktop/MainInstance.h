@@ -10,7 +10,12 @@ class TMainInstance : public TComponent {
 public:
     /// Does not return when an instance with the application's title is running: that one gets the command line's
     /// files and comes to the front, and this process ends. An instance that does not answer is given up on.
+    /// It takes over the outcome of JoinEarly for the same title, if there was one.
     explicit TMainInstance(TComponent* owner = nullptr);
+
+    /// Settles the same before the application object is built, so that a later start connects to no display and
+    /// ends in the least time. It does not return when a running instance has taken the arguments' files.
+    static void JoinEarly(const QString& title, const QStringList& arguments);
 
     /// Raises OnPassCommandLine for the starts so far, and from now on for each as it comes.
     void BeginDelivery();
@@ -24,7 +29,7 @@ private:
     void Receive(const QStringList& names);
     void Deliver();
 
-    TInstanceChannel FChannel;
+    std::unique_ptr<TInstanceChannel> FChannel;
     QList<QStringList> FWaiting;
     bool FDeliveryBegun = false;
     bool FDelivering = false;

@@ -71,8 +71,7 @@ private:
     QByteArray FMessage;
 };
 
-TInstanceChannel::TInstanceChannel(const QString& name, TReceiver receiver)
-    : FReceiver(std::move(receiver))
+TInstanceChannel::TInstanceChannel(const QString& name)
 {
     // Qt gives the directory only when it belongs to this user and is closed to all others.
     const QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -109,9 +108,16 @@ TInstanceChannel::TRole TInstanceChannel::Listen(TDescriptor lock)
     if (!FListener)
         return TRole::Alone;
     FLock = std::move(lock);
+    return TRole::First;
+}
+
+void TInstanceChannel::Receive(TReceiver receiver)
+{
+    FReceiver = std::move(receiver);
+    if (!FListener || FNotifier)
+        return;
     FNotifier = std::make_unique<QSocketNotifier>(FListener.Number(), QSocketNotifier::Read);
     QObject::connect(FNotifier.get(), &QSocketNotifier::activated, [this] { Accept(); });
-    return TRole::First;
 }
 
 bool TInstanceChannel::HandOver(const QStringList& names, QDeadlineTimer deadline) const

@@ -22,15 +22,18 @@ public:
         Alone,
     };
 
-    /// Is called from the event loop for each later start, also for one without names.
     using TReceiver = std::function<void(const QStringList& names)>;
 
-    TInstanceChannel(const QString& name, TReceiver receiver);
+    explicit TInstanceChannel(const QString& name);
     Q_DISABLE_COPY_MOVE(TInstanceChannel)
     ~TInstanceChannel();
 
-    /// Becomes the running instance, or else hands it the names. Empty names are left out.
+    /// Becomes the running instance, or else hands it the names. Empty names are left out. This needs no application
+    /// object, so that a later start can end before it has built one.
     TRole Join(const QStringList& names, QDeadlineTimer deadline);
+    /// From now on the event loop calls the receiver for each later start, also for one without names. Later starts
+    /// that came before are kept waiting until then.
+    void Receive(TReceiver receiver);
 
 private:
     class TConnection;

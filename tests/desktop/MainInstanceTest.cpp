@@ -64,6 +64,19 @@ TEST(MainInstance, KeepsNamesUntilAskedAndRestoresThePlayer)
     EXPECT_EQ(received.size(), 1);
 }
 
+TEST(MainInstance, TakesOverWhatWasSettledBeforeTheApplication)
+{
+    TMainInstance::JoinEarly("Guarded", {});
+    Application().SetTitle("Guarded");
+    TMainInstance instance;
+    QStringList received;
+    instance.OnPassCommandLine = [&](const QStringList& names) { received += names; };
+    instance.BeginDelivery();
+
+    StartAgain({"/a.mp3"});
+    EXPECT_THAT(received, ElementsAre("/a.mp3"));
+}
+
 TEST(MainInstance, AStartDuringTheHandlerWaitsForItsEnd)
 {
     Application().SetTitle("Guarded");

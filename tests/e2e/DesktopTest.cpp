@@ -191,6 +191,21 @@ TEST_F(Desktop, SecondStartAddsItsFilesAndRaisesAMinimisedPlayer)
     EXPECT_TRUE(Hears(High));
 }
 
+TEST_F(Desktop, SecondStartReachesThePlayerWhileThePlaylistEditorIsInFront)
+{
+    const TProgram quor({LongSong("a.mp3", Low)});
+    ASSERT_TRUE(Hears(Low));
+    PointerClick(quor.PointOf("StopBtn"));
+    ASSERT_TRUE(WaitFor([&] { return Recorder.HearsSilence(); }));
+    PointerClick(quor.PointOf("PlayListBtn"));
+    ASSERT_TRUE(BecomesActive(AwaitWindow("^Quor Playlist Editor$")));
+
+    // Stopped, the player begins with the files that it is handed.
+    RunProgram(QUOR_PROGRAM, {LongSong("b.mp3", High)});
+
+    EXPECT_TRUE(Hears(High));
+}
+
 TEST_F(Desktop, StartsAtTheSameMomentGiveOnePlayerWithAllTheFiles)
 {
     MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");

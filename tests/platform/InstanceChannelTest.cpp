@@ -18,7 +18,7 @@ class InstanceChannel : public testing::Test {
 protected:
     static TRole Start(const QStringList& names, std::chrono::milliseconds patience = 60s)
     {
-        return TInstanceChannel("test", {}).Join(names, patience);
+        return TInstanceChannel("test").Join(names, patience);
     }
 
     static TRole StartBeside(const QStringList& names)
@@ -30,15 +30,22 @@ protected:
 
     static QString SocketPath() { return qEnvironmentVariable("XDG_RUNTIME_DIR") + "/test.socket"; }
 
+    TRole JoinFirst()
+    {
+        const TRole role = FFirst.Join({}, 0s);
+        FFirst.Receive([this](const QStringList& names) { FReceived.append(names); });
+        return role;
+    }
+
     QList<QStringList> FReceived;
-    TInstanceChannel FFirst{"test", [this](const QStringList& names) { FReceived.append(names); }};
+    TInstanceChannel FFirst{"test"};
 };
 
 } // namespace
 
 TEST_F(InstanceChannel, CarriesAnyNamesInAnyNumber)
 {
-    ASSERT_EQ(FFirst.Join({}, 0s), TRole::First);
+    ASSERT_EQ(JoinFirst(), TRole::First);
     const QStringList odd = {"/a \"b\" c.mp3", "/日本\nx.pls"};
     const QStringList many(20'000, "/music/a song with a fairly long name.mp3");
     for (const QStringList& names : {odd, QStringList(), many})
@@ -48,7 +55,7 @@ TEST_F(InstanceChannel, CarriesAnyNamesInAnyNumber)
 
 TEST_F(InstanceChannel, AHungInstanceIsGivenUpOnAndDoesNotTakeTheNamesLater)
 {
-    ASSERT_EQ(FFirst.Join({}, 0s), TRole::First);
+    ASSERT_EQ(JoinFirst(), TRole::First);
     EXPECT_EQ(Start({"/late.mp3"}, 100ms), TRole::Alone);
     EXPECT_EQ(StartBeside({"/next.mp3"}), TRole::HandedOver);
     EXPECT_THAT(FReceived, ElementsAre(ElementsAre("/next.mp3")));
@@ -56,23 +63,33 @@ TEST_F(InstanceChannel, AHungInstanceIsGivenUpOnAndDoesNotTakeTheNamesLater)
 
 TEST_F(InstanceChannel, AStalledSenderHoldsUpNobody)
 {
-    ASSERT_EQ(FFirst.Join({}, 0s), TRole::First);
+    ASSERT_EQ(JoinFirst(), TRole::First);
     const TDescriptor stalled = ConnectTo(SocketPath());
     ASSERT_TRUE(SendAll(stalled, QByteArrayView("/half.mp3\0/ha", 13)));
     EXPECT_EQ(StartBeside({"/whole.mp3"}), TRole::HandedOver);
     EXPECT_THAT(FReceived, ElementsAre(ElementsAre("/whole.mp3")));
 }
 
+TEST_F(InstanceChannel, StartsBeforeTheReceiverWaitForIt)
+{
+    ASSERT_EQ(FFirst.Join({}, 0s), TRole::First);
+    const TDescriptor early = ConnectTo(SocketPath());
+    ASSERT_TRUE(SendAll(early, QByteArrayView("/early.mp3\0\0", 12)));
+    FFirst.Receive([this](const QStringList& names) { FReceived.append(names); });
+    EXPECT_TRUE(WaitFor([&] { return !FReceived.isEmpty(); }));
+    EXPECT_THAT(FReceived, ElementsAre(ElementsAre("/early.mp3")));
+}
+
 TEST_F(InstanceChannel, AKilledInstanceBlocksNothing)
 {
     const pid_t child = fork();
     if (child == 0)
-        raise(FFirst.Join({}, 0s) == TRole::First ? SIGKILL : SIGTERM);
+        raise(JoinFirst() == TRole::First ? SIGKILL : SIGTERM);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
-    EXPECT_EQ(FFirst.Join({}, 0s), TRole::First);
+    EXPECT_EQ(JoinFirst(), TRole::First);
     EXPECT_EQ(StartBeside({"/a.mp3"}), TRole::HandedOver);
 }
 
