@@ -166,7 +166,10 @@ TEST_F(EditMode, TheCreditsAreEditedUntilTheirWindowCloses)
 {
     Choose("EditMorphCredits1");
     EXPECT_FALSE(Item("EditMorphCredits1")->Enabled());
+    ShowAndWait(Q2AboutForm);
+    // The keys go to the credits, which must win back the focus only after the window manager has given it away.
     Choose("PropertiesEditor1");
+    ShowAndWait(Q1MainForm->Inspector1->InspectorWindow());
     ShowAndWait(Q2AboutForm);
 
     TShadowLabel* name = Q2AboutForm->MorphNameLabel;
