@@ -146,6 +146,11 @@ TEST_F(EditMode, TheWindowFitsItsSkinWhateverTheOrderOfTheCommands)
     }
     Q1MainForm->ClearMask1Click(nullptr);
     EXPECT_EQ(Q1MainForm->ClientRect().size(), skin.size());
+
+    Q1MainForm->ClearBackground1Click(nullptr);
+    EXPECT_TRUE(Q1MainForm->Visible());
+    EXPECT_EQ(Q1MainForm->MaskForm->PPicture()->Bitmap()->Image().pixelColor(skin.rect().bottomRight()),
+              ToQColor(Q1MainForm->Color()));
 }
 
 TEST_F(EditMode, EachRestoreItemBelongsToItsButton)
