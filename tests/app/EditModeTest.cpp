@@ -146,6 +146,11 @@ TEST_F(EditMode, TheWindowFitsItsSkinWhateverTheOrderOfTheCommands)
     }
     Q1MainForm->ClearMask1Click(nullptr);
     EXPECT_EQ(Q1MainForm->ClientRect().size(), skin.size());
+
+    Q1MainForm->ClearBackground1Click(nullptr);
+    EXPECT_TRUE(Q1MainForm->Visible());
+    EXPECT_EQ(Q1MainForm->MaskForm->PPicture()->Bitmap()->Image().pixelColor(skin.rect().bottomRight()),
+              ToQColor(Q1MainForm->Color()));
 }
 
 TEST_F(EditMode, EachRestoreItemBelongsToItsButton)
@@ -166,8 +171,9 @@ TEST_F(EditMode, TheCreditsAreEditedUntilTheirWindowCloses)
 {
     Choose("EditMorphCredits1");
     EXPECT_FALSE(Item("EditMorphCredits1")->Enabled());
+    ShowAndWait(Q2AboutForm);
+    // The keys go to the credits, which must win back the focus only after the window manager has given it away.
     Choose("PropertiesEditor1");
-    // The inspector comes up when control is back in the event loop, and must not take the front after the credits.
     ShowAndWait(Q1MainForm->Inspector1->InspectorWindow());
     ShowAndWait(Q2AboutForm);
 

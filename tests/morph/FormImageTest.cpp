@@ -15,10 +15,13 @@ using testing::ElementsAre;
 namespace {
 
 QStringList Log;
+/// Makes the form's image fail halfway through.
+bool BreakImage = false;
 
 /// A form whose events pass through two stores, the window shaper and the designer.
 class TImagedForm : public TForm {
     Q_OBJECT
+    Q_PROPERTY(int Fragile READ Fragile WRITE SetFragile)
 
 public:
     TImagedForm()
@@ -41,6 +44,14 @@ public:
     TField<TButton> Ok{this, "Ok"};
     TField<TQCoolForm> Shaper{this, "Shaper"};
     TField<TFormDsg> Dsg{this, "Dsg"};
+
+    int Fragile() const
+    {
+        if (BreakImage)
+            throw Exception("Broken");
+        return 0;
+    }
+    void SetFragile(int) {}
 
 public Q_SLOTS:
     void FormCreate(TObject*) { Log.append("create"); }
@@ -117,6 +128,22 @@ TEST(FormImage, AFailedWriteIsReportedAndTheFormStillWindsDown)
     EXPECT_THAT(Log, ElementsAre("create", "destroy"));
     EXPECT_THAT(answers.Messages, ElementsAre("Error While Writing Form Image to Disk !!! "));
     EXPECT_THAT(answers.Captions, ElementsAre("Imaged"));
+}
+
+TEST(FormImage, AFailedWriteLeavesTheOldImageWhole)
+{
+    const TDialogAnswers answers;
+    MakeOwned<TImagedForm>().reset();
+    const QByteArray image = ReadFile(ImageFile());
+    ASSERT_TRUE(image.contains("Ok: TButton"));
+
+    auto form = MakeOwned<TImagedForm>();
+    form->Ok->SetLeft(60);
+    BreakImage = true;
+    form.reset();
+    BreakImage = false;
+    EXPECT_THAT(answers.Messages, ElementsAre("Error While Writing Form Image to Disk !!! "));
+    EXPECT_EQ(ReadFile(ImageFile()), image);
 }
 
 #include "FormImageTest.moc"
