@@ -64,7 +64,7 @@ void EditObject(TObject* object)
 
 void RegisterTypeEditor(const QString& typeName, TTypeEditorProc editor)
 {
-    TypeEditorTable().insert(typeName, std::move(editor));
+    TypeEditorTable().insert(typeName, editor);
 }
 
 TTypeEditorProc FindTypeEditor(const QString& typeName)
