@@ -41,6 +41,7 @@ TEST(SkinControls, WorkOnAShapedFormThatLetsOtherClicksThrough)
     auto* button = new TTransparentButton(form.get());
     button->SetParent(form.get());
     button->Move({10, 10});
+    button->SetCaption("&Play");
     button->OnClick = [&](TObject*) { clicks += "button"; };
     auto* slider = new TSlider(form.get());
     slider->SetParent(form.get());
@@ -59,13 +60,15 @@ TEST(SkinControls, WorkOnAShapedFormThatLetsOtherClicksThrough)
     EXPECT_TRUE(WaitFor([&] { return slider->Value() == 50 && !slider->ThumbTracking(); }));
     SendKey("Right");
     EXPECT_TRUE(WaitFor([&] { return slider->Value() == 60; }));
+    SendKey("p");
+    EXPECT_TRUE(WaitFor([&] { return !clicks.isEmpty(); }));
 
     for (const QPoint point : {QPoint(20, 20), QPoint(150, 20), QPoint(150, 130)}) {
         const qsizetype before = clicks.size();
         PointerClick(form->ClientToScreen(point));
         ASSERT_TRUE(WaitFor([&] { return clicks.size() > before; }));
     }
-    EXPECT_EQ(clicks.join(' '), "button shaped behind");
+    EXPECT_EQ(clicks.join(' '), "button button shaped behind");
 }
 
 TEST(SkinControls, LabelsBarsAndTheSizeLimiterAnswerThePointer)
