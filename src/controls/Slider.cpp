@@ -104,13 +104,13 @@ void TSlider::SetIncrement(int increment)
 
 void TSlider::SetMinValue(int value)
 {
-    if (qint64(FMaxValue) - value >= FIncrement && StoreIfChanged(FMinValue, value) && FOptions.testFlag(soShowPoints))
+    if (qint64(FMaxValue) - value > FIncrement && StoreIfChanged(FMinValue, value) && FOptions.testFlag(soShowPoints))
         Invalidate();
 }
 
 void TSlider::SetMaxValue(int value)
 {
-    if (qint64(value) - FMinValue >= FIncrement && StoreIfChanged(FMaxValue, value) && FOptions.testFlag(soShowPoints))
+    if (qint64(value) - FMinValue > FIncrement && StoreIfChanged(FMaxValue, value) && FOptions.testFlag(soShowPoints))
         Invalidate();
 }
 

@@ -25,7 +25,8 @@ class TSlider : public TCustomControl {
     Q_PROPERTY(TSliderOrientation Orientation READ Orientation WRITE SetOrientation)
     Q_PROPERTY(TSliderOptions Options READ Options WRITE SetOptions)
     Q_PROPERTY(int Increment READ Increment WRITE SetIncrement)
-    // Each must leave room for an increment. Value and the thumb follow only when Value is next written.
+    // Each must leave more than an increment between the two. Value and the thumb follow only when Value is next
+    // written.
     Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
     Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
     /// While the user holds the thumb, its place decides the value, whatever is written.

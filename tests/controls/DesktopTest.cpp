@@ -1,8 +1,29 @@
 #include "support/Desktop.h"
+#include "controls/ExtProgressBar.h"
+#include "controls/LCDLabel.h"
+#include "controls/MinMax.h"
+#include "controls/PxfLabel.h"
 #include "controls/QCoolForm.h"
 #include "controls/Slider.h"
 #include "controls/TransparentButton.h"
+#include "controls/URLLabel.h"
 #include "support/Windows.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+/// Stands in for the desktop's browser.
+class TBrowser : public QObject {
+    Q_OBJECT
+
+public:
+    TBrowser() { QDesktopServices::setUrlHandler("http", this, "Open"); }
+    ~TBrowser() override { QDesktopServices::unsetUrlHandler("http"); }
+
+    Q_INVOKABLE void Open(const QUrl& url) { Opened.append(url.toString()); }
+
+    QStringList Opened;
+};
 
 TEST(SkinControls, WorkOnAShapedFormThatLetsOtherClicksThrough)
 {
@@ -20,6 +41,7 @@ TEST(SkinControls, WorkOnAShapedFormThatLetsOtherClicksThrough)
     auto* button = new TTransparentButton(form.get());
     button->SetParent(form.get());
     button->Move({10, 10});
+    button->SetCaption("&Play");
     button->OnClick = [&](TObject*) { clicks += "button"; };
     auto* slider = new TSlider(form.get());
     slider->SetParent(form.get());
@@ -38,11 +60,80 @@ TEST(SkinControls, WorkOnAShapedFormThatLetsOtherClicksThrough)
     EXPECT_TRUE(WaitFor([&] { return slider->Value() == 50 && !slider->ThumbTracking(); }));
     SendKey("Right");
     EXPECT_TRUE(WaitFor([&] { return slider->Value() == 60; }));
+    SendKey("p");
+    EXPECT_TRUE(WaitFor([&] { return !clicks.isEmpty(); }));
 
     for (const QPoint point : {QPoint(20, 20), QPoint(150, 20), QPoint(150, 130)}) {
         const qsizetype before = clicks.size();
         PointerClick(form->ClientToScreen(point));
         ASSERT_TRUE(WaitFor([&] { return clicks.size() > before; }));
     }
-    EXPECT_EQ(clicks.join(' '), "button shaped behind");
+    EXPECT_EQ(clicks.join(' '), "button button shaped behind");
 }
+
+TEST(SkinControls, LabelsBarsAndTheSizeLimiterAnswerThePointer)
+{
+    QStringList events;
+    const auto form = MakeOwned<TForm>();
+    form->SetBorderStyle(TForm::bsSizeable);
+    form->SetBounds({100, 100, 400, 300});
+    const auto note = [&events](const QString& event) { return [&events, event](auto...) { events += event; }; };
+
+    auto* font = new TPxfFont(form.get());
+    font->PxfStrukt()->LoadFromResource("AMIGAFONT");
+    auto* songText = new TPxfLabel(form.get());
+    songText->SetFont(font);
+    songText->SetCaption("Björk");
+    songText->SetParent(form.get());
+    songText->Move({10, 10});
+    songText->OnMouseEnter = note("enter");
+    songText->OnMouseLeave = note("leave");
+    songText->OnClick = note("song");
+    auto* time = new TLCDLabel(form.get());
+    time->SetParent(form.get());
+    time->Move({10, 40});
+    time->OnClick = note("time");
+    auto* level = new TExtProgressBar(form.get());
+    level->SetParent(form.get());
+    level->SetBounds({10, 90, 16, 78});
+    level->OnMouseDown = note("level");
+    auto* link = new TlkURLLabel(form.get());
+    link->SetParent(form.get());
+    link->Move({60, 90});
+    link->SetLabelType(TlkURLLabel::Link);
+    link->SetURL("example.com/quor");
+    auto* limiter = new TMinMax(form.get());
+    limiter->SetParent(form.get());
+    limiter->MinTrackSize()->SetX(300);
+    limiter->MinTrackSize()->SetY(250);
+    limiter->SetOptions({TMinMax::opAllowResize, TMinMax::opMinTrackSize});
+    const TBrowser browser;
+    ShowAndWait(form.get());
+
+    PointerTo(songText->ClientToScreen({4, 4}));
+    ASSERT_TRUE(WaitFor([&] { return events.contains("enter"); }));
+    for (const TControl* control : QList<TControl*>{songText, time, level})
+        PointerClick(control->ClientToScreen({4, 4}));
+    PointerClick(link->ClientToScreen({4, 4}));
+    ASSERT_TRUE(WaitFor([&] { return !browser.Opened.isEmpty(); }));
+    EXPECT_EQ(events.join(' '), "enter song leave time level");
+    EXPECT_EQ(browser.Opened, QStringList{"http://example.com/quor"});
+
+    // A click that is seen after the drag shows that the drag has been seen too.
+    const auto dragCorner = [&](QPoint distance) {
+        const QPoint corner = form->Bounds().bottomRight() - QPoint(1, 1);
+        PointerDrag(corner, corner + distance);
+        const qsizetype before = events.size();
+        PointerClick(time->ClientToScreen({4, 4}));
+        EXPECT_TRUE(WaitFor([&] { return events.size() > before; }));
+        return form->Bounds().size();
+    };
+    EXPECT_EQ(dragCorner({-150, -150}), QSize(300, 250));
+    limiter->SetOptions({});
+    EXPECT_EQ(dragCorner({50, 50}), QSize(300, 250));
+    form->SetBorderStyle(TForm::bsSizeToolWin);
+    limiter->SetOptions(TMinMax::opAllowResize);
+    EXPECT_EQ(dragCorner({50, 50}), QSize(350, 300));
+}
+
+#include "DesktopTest.moc"

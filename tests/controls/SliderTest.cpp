@@ -51,8 +51,8 @@ TEST_F(Slider, IgnoresWhatDoesNotFitAndClampsLate)
 {
     Control->SetValue(80);
     Control->SetIncrement(0);
-    Control->SetMinValue(91);
-    Control->SetMaxValue(9);
+    Control->SetMinValue(90);
+    Control->SetMaxValue(10);
     Control->SetEdgeSize(5);
     EXPECT_THAT((QList{Control->Increment(), Control->MinValue(), Control->MaxValue(), Control->EdgeSize()}),
                 ElementsAre(10, 0, 100, 2));
