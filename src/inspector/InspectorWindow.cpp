@@ -44,12 +44,13 @@ TTreeNode* Tf_Inspector::FindNode(const TComponent* component) const
 
 void Tf_Inspector::SelectComponent(const TComponent* component)
 {
-    TreeView1->SetSelected(FindNode(component));
+    if (Visible())
+        TreeView1->SetSelected(FindNode(component));
 }
 
 void Tf_Inspector::RevealComponent(const TComponent* component)
 {
-    if (TreeView1->FirstNode() && !FindNode(component)) {
+    if (Visible() && TreeView1->FirstNode() && !FindNode(component)) {
         TreeView1->FirstNode()->Expand(true);
         if (TTreeNode* node = FindNode(component))
             FoldAround(node);

@@ -25,6 +25,7 @@ public:
 
     /// Null when the component has no node at present.
     TTreeNode* FindNode(const TComponent* component) const;
+    // Both do nothing while the window is hidden, when the tree has no nodes.
     void SelectComponent(const TComponent* component);
     void RevealComponent(const TComponent* component);
 

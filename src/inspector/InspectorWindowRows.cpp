@@ -5,6 +5,9 @@
 
 namespace {
 
+/// Keeps the mark of an expandable row clear of the sunken frame of the selected one.
+constexpr int NameIndent = 2;
+
 bool HasEditorButton(const TPropertyRow& row)
 {
     const TPersistent* value = row.ValueObject();
@@ -37,7 +40,7 @@ void Tf_Inspector::ListBox1DrawItem(TObject*, TCanvas& canvas, int index, const 
     const bool selected = index == ListBox1->ItemIndex();
     TRowPainter painter(canvas, rect, FSplitX, selected);
     painter.DrawCells();
-    painter.DrawName(row.NameText());
+    painter.DrawName(row.NameText(), NameIndent);
     if (!selected)
         return painter.DrawValue(row.ValueText());
 

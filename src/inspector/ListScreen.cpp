@@ -3,7 +3,11 @@
 #include "toolkit/component/Classes.h"
 #include "toolkit/widgets/Screen.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QRegion>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -11,6 +15,8 @@ namespace {
 constexpr int MostRowsShown = 6;
 /// The form's own colour shows this far around the list.
 constexpr int Border = 1;
+/// Before a name and after it.
+constexpr int TextMargin = 4;
 
 } // namespace
 
@@ -24,11 +30,17 @@ TListScreen::TListScreen(TComponent* owner)
 void TListScreen::DropDown(TControl* list, const QRect& cell, int arrowWidth, const QStringList& names)
 {
     FNames = names;
-    FSnapshot = list->EnsureWidget()->grab(cell).toImage();
     FValueRect = {0, 0, cell.width() - arrowWidth, cell.height()};
+    // Wider than the cell where a name would be cut. The strip then shows what lies right of the cell in the list
+    // too, and is cut away beyond that.
+    const QRect strip(cell.topLeft(), QSize(std::max(cell.width(), WidthToShow(names)), cell.height()));
+    QWidget* beneath = list->EnsureWidget();
+    FSnapshot = beneath->grab(strip & beneath->rect()).toImage();
 
     const int listHeight = std::min(int(names.size()), MostRowsShown) * ListBox1->ItemHeight();
-    SetBounds({list->ClientToScreen(cell.topLeft()), cell.size() + QSize(0, listHeight + 2 * Border)});
+    SetBounds({list->ClientToScreen(strip.topLeft()), strip.size() + QSize(0, listHeight + 2 * Border)});
+    SetRegion(QRegion(QRect({}, FSnapshot.deviceIndependentSize().toSize()))
+              + QRect(0, cell.height(), Width(), Height() - cell.height()));
     ListBox1->SetBounds(Inset(ClientRect().adjusted(0, cell.height(), 0, 0), Border));
     ListBox1->SetCount(int(names.size()));
     ListBox1->SetItemIndex(-1);
@@ -80,7 +92,7 @@ void TListScreen::FormHide(TObject*)
 
 void TListScreen::FormPaint(TObject*)
 {
-    Canvas()->StretchDraw({0, 0, Width(), FValueRect.height()}, FSnapshot);
+    Canvas()->Draw({0, 0}, FSnapshot);
 }
 
 void TListScreen::FormMouseDown(TObject*, TMouseButton, TShiftState, int x, int y)
@@ -100,7 +112,7 @@ void TListScreen::ListBox1DrawItem(TObject*, TCanvas& canvas, int index, const Q
     const bool selected = index == ListBox1->ItemIndex();
     canvas.FillRect(rect, selected ? clHighlight : clWindow);
     canvas.SetTextColor(selected ? clHighlightText : clWindowText);
-    canvas.DrawText(rect.adjusted(1, 0, 0, 0), Qt::TextSingleLine, FNames.at(index));
+    canvas.DrawText(rect.adjusted(TextMargin / 2, 0, 0, 0), Qt::TextSingleLine, FNames.at(index));
 }
 
 void TListScreen::ListBox1KeyDown(TObject*, int& key, TShiftState)
@@ -119,6 +131,17 @@ void TListScreen::ListBox1MouseMove(TObject*, TShiftState, int x, int y)
 void TListScreen::ListBox1MouseUp(TObject*, TMouseButton, TShiftState, int x, int y)
 {
     ReleaseMouse(ListBox1->ClientToScreen({x, y}));
+}
+
+int TListScreen::WidthToShow(const QStringList& names) const
+{
+    const QFontMetrics metrics(ListBox1->Font()->ToQFont());
+    int widest = 0;
+    for (const QString& name : names)
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+    const bool scrolls = names.size() > MostRowsShown;
+    return widest + TextMargin + (scrolls ? QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0)
+           + 2 * Border;
 }
 
 void TListScreen::Choose()

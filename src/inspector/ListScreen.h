@@ -39,6 +39,8 @@ private Q_SLOTS:
     void ListBox1MouseUp(TObject*, TMouseButton, TShiftState, int x, int y);
 
 private:
+    /// What the list takes to show the longest of the names whole.
+    int WidthToShow(const QStringList& names) const;
     void Choose();
 
     QStringList FNames;
