@@ -25,8 +25,8 @@ protected:
     T* Control = new T(Form.get());
 };
 
-/// What the action has Qt paint of the control's window, in the control's coordinates.
-inline QRect RepaintedBy(TControl* control, const std::function<void()>& action)
+/// What the action has Qt paint, on the screen.
+inline QRect PaintedBy(const std::function<void()>& action)
 {
     struct TWatcher : QObject {
         bool eventFilter(QObject* receiver, QEvent* event) override
@@ -44,5 +44,12 @@ inline QRect RepaintedBy(TControl* control, const std::function<void()>& action)
     qApp->installEventFilter(&watcher);
     action();
     Application().ProcessMessages();
-    return watcher.Painted.isEmpty() ? QRect() : watcher.Painted.translated(-control->Widget()->mapToGlobal(QPoint()));
+    return watcher.Painted;
+}
+
+/// What the action has Qt paint of the control's window, in the control's coordinates.
+inline QRect RepaintedBy(TControl* control, const std::function<void()>& action)
+{
+    const QRect painted = PaintedBy(action);
+    return painted.isEmpty() ? QRect() : painted.translated(-control->Widget()->mapToGlobal(QPoint()));
 }

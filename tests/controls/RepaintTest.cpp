@@ -1,5 +1,6 @@
 #include "controls/ExtProgressBar.h"
 #include "controls/LCDLabel.h"
+#include "controls/OnForm.h"
 #include "controls/PxfLabel.h"
 #include "controls/Slider.h"
 #include "controls/TransparentButton.h"
@@ -12,28 +13,6 @@
 #include <QWidget>
 
 namespace {
-
-/// What the action has Qt paint, on the screen.
-QRect PaintedBy(const std::function<void()>& action)
-{
-    struct TWatcher : QObject {
-        bool eventFilter(QObject* receiver, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
-                const QPoint origin = static_cast<QWidget*>(receiver)->mapToGlobal(QPoint());
-                Painted |= static_cast<QPaintEvent*>(event)->rect().translated(origin);
-            }
-            return false;
-        }
-        QRect Painted;
-    } watcher;
-
-    Application().ProcessMessages();
-    qApp->installEventFilter(&watcher);
-    action();
-    Application().ProcessMessages();
-    return watcher.Painted;
-}
 
 QRect OnScreen(const TControl* control)
 {
