@@ -23,6 +23,7 @@ enum TLinkFlag : quint32 {
     HasArguments = 0x20,
     HasIconLocation = 0x40,
     IsUnicode = 0x80,
+    ForceNoLinkInfo = 0x100,
 };
 
 enum TLinkInfoFlag : quint32 { HasLocalPath = 0x01, HasNetworkPath = 0x02 };
@@ -34,7 +35,7 @@ constexpr std::pair<TLinkFlag, QString TShortcut::*> Texts[] = {
     {HasIconLocation, &TShortcut::IconLocation},
 };
 
-QString ReadAnsiTerminated(TByteReader reader)
+QString ReadAnsiTerminated(TByteReader& reader)
 {
     QByteArray bytes;
     while (const char byte = reader.Read<char>())
@@ -49,7 +50,10 @@ QString TextOfBlock(const TByteReader& block, qint64 headerSize, qint64 ansiFiel
     if (unicodeOffset != 0)
         return block.At(unicodeOffset).ReadUtf16Terminated();
     const auto ansiOffset = block.At(ansiField).Read<quint32>();
-    return ansiOffset != 0 ? ReadAnsiTerminated(block.At(ansiOffset)) : QString();
+    if (ansiOffset == 0)
+        return {};
+    TByteReader text = block.At(ansiOffset);
+    return ReadAnsiTerminated(text);
 }
 
 /// Takes a block that begins with its own size.
@@ -75,6 +79,79 @@ QString PathOfLinkInfo(const TByteReader& info)
     return suffix.isEmpty() ? share : share + u'\\' + suffix;
 }
 
+/// The shell's item for the computer, under which the drives stand.
+constexpr QByteArrayView MyComputer("\xE0\x4F\xD0\x20\xEA\x3A\x69\x10\xA2\xD8\x08\x00\x2B\x30\x30\x9D", 16);
+
+/// The item types that a path on a drive is made of. The low bits of the last two are flags.
+enum TItemType : quint8 { RootItem = 0x1F, VolumeItem = 0x20, FileEntryItem = 0x30, ItemKind = 0x70 };
+constexpr quint8 VolumeHasName = 0x01;
+constexpr quint8 EntryHasUnicodeName = 0x04;
+constexpr quint32 FileEntryExtension = 0xBEEF0004;
+constexpr qint64 EntryNameOffset = 14;
+
+/// An ID list item, or an item's extension block, which begin with their 16-bit size.
+TByteReader ReadItem(TByteReader& reader)
+{
+    return TByteReader(reader.ReadBytes(TByteReader(reader).Read<quint16>()));
+}
+
+/// The long name of a file entry, which its extension block holds from the block's third version on. Each newer
+/// version put more fields in front of it; versions that came later than the ones known here are passed over.
+QString LongNameOfExtension(TByteReader block)
+{
+    block.Skip(2);
+    const auto version = block.Read<quint16>();
+    if (block.Read<quint32>() != FileEntryExtension || version < 3 || version > 9)
+        return {};
+    const qint64 nameOffset = version >= 9 ? 46 : version >= 8 ? 42 : version >= 7 ? 38 : 20;
+    return block.At(nameOffset).ReadUtf16Terminated();
+}
+
+/// A file or folder item: its short name, and its long name where an extension block holds one.
+QString NameOfFileEntry(const TByteReader& item, quint8 type)
+{
+    TByteReader reader = item.At(EntryNameOffset);
+    const QString shortName = type & EntryHasUnicodeName ? reader.ReadUtf16Terminated() : ReadAnsiTerminated(reader);
+    // The extension blocks begin on an even offset; an item without them may end unpadded.
+    reader.Skip(qMin(reader.Position() % 2, reader.Remaining()));
+    while (TByteReader(reader).Remaining() >= 2 && TByteReader(reader).Read<quint16>() >= 8) {
+        if (const QString longName = LongNameOfExtension(ReadItem(reader)); !longName.isEmpty())
+            return longName;
+    }
+    return shortName;
+}
+
+/// The path that the shell's items name when they go from the computer to a drive and on through its folders;
+/// empty for items of any other kind, such as a special folder or a device.
+QString PathOfIdList(TByteReader list)
+{
+    QString path;
+    bool inComputer = false;
+    while (TByteReader(list).Read<quint16>() != 0) {
+        const TByteReader item = ReadItem(list);
+        const auto type = item.At(2).Read<quint8>();
+        if (!inComputer) {
+            if (type != RootItem || item.At(4).ReadBytes(MyComputer.size()) != MyComputer)
+                return {};
+            inComputer = true;
+        } else if (path.isEmpty()) {
+            if ((type & ItemKind) != VolumeItem || !(type & VolumeHasName))
+                return {};
+            TByteReader name = item.At(3);
+            path = ReadAnsiTerminated(name);
+            if (path.isEmpty())
+                return {};
+        } else {
+            if ((type & ItemKind) != FileEntryItem)
+                return {};
+            if (!path.endsWith(u'\\'))
+                path += u'\\';
+            path += NameOfFileEntry(item, type);
+        }
+    }
+    return path;
+}
+
 QString ReadCountedText(TByteReader& reader, bool unicode)
 {
     const auto length = reader.Read<quint16>();
@@ -97,10 +174,17 @@ TShortcut ParseShortcut(QByteArrayView data)
     shortcut.HotKey = reader.Read<quint16>();
 
     reader = file.At(HeaderSize);
+    QByteArrayView idList;
     if (flags & HasIdList)
-        reader.Skip(reader.Read<quint16>());
-    if (flags & HasLinkInfo)
-        shortcut.Target = PathOfLinkInfo(ReadBlock(reader));
+        idList = reader.ReadBytes(reader.Read<quint16>());
+    if (flags & HasLinkInfo) {
+        const TByteReader info = ReadBlock(reader);
+        if (!(flags & ForceNoLinkInfo))
+            shortcut.Target = PathOfLinkInfo(info);
+    }
+    // The link information names the target as its file system knows it; the shell's items stand in where it does not.
+    if (shortcut.Target.isEmpty() && !idList.isEmpty())
+        shortcut.Target = PathOfIdList(TByteReader(idList));
     for (const auto& [flag, text] : Texts) {
         if (flags & flag)
             shortcut.*text = ReadCountedText(reader, flags & IsUnicode);
