@@ -1,5 +1,6 @@
 #include "e2e/Program.h"
 #include "platform/Files.h"
+#include "platform/IniFile.h"
 #include "support/Recorder.h"
 #include "support/Songs.h"
 #include "support/SoundServer.h"
@@ -222,9 +223,11 @@ TEST_F(Player, WritesCutShortByAFileSizeLimitAreReportedAndLeaveTheFilesAsTheyWe
     EXPECT_EQ(ReadFile(settings), oldSettings);
 }
 
-TEST_F(Player, SoundServerThatDiesGivesOneMessageAndPlayStartsAgain)
+TEST_F(Player, SoundServerThatDiesGivesOneMessageAndPlayStartsAgainWithNoFileHarmed)
 {
-    const TProgram quor({LongSong("a.mp3", Low)});
+    const QString song = LongSong("a.mp3", Low);
+    const QByteArray audio = ReadFile(song);
+    TProgram quor({song});
     ASSERT_TRUE(Hears(Low));
 
     KillSoundServer();
@@ -236,6 +239,11 @@ TEST_F(Player, SoundServerThatDiesGivesOneMessageAndPlayStartsAgain)
     PointerClick(quor.PointOf("PlayBtn"));
 
     EXPECT_TRUE(WaitFor([&] { return recorder.Hears(Low); }));
+    EXPECT_EQ(quor.EndBy(SIGTERM), 0);
+    EXPECT_EQ(ReadFile(song), audio);
+    const TIniFile settings("Quor.ini");
+    EXPECT_EQ(settings.ReadString("Main", "DontAutoloadLastMorph1_Checked", ""), "False");
+    EXPECT_TRUE(ReadFile(settings.FileName()).endsWith("\r\n"));
 }
 
 TEST_F(Player, WindowIsDraggedByItsSurfaceSnapsAndCloses)
