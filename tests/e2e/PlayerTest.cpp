@@ -1,5 +1,6 @@
 #include "e2e/Program.h"
 #include "platform/Files.h"
+#include "platform/IniFile.h"
 #include "support/Recorder.h"
 #include "support/Songs.h"
 #include "support/SoundServer.h"
@@ -194,9 +195,39 @@ TEST_F(Player, EditedTagIsInTheFileAfterSigterm)
     EXPECT_EQ(ReadFile(song).chopped(128), audio);
 }
 
-TEST_F(Player, SoundServerThatDiesGivesOneMessageAndPlayStartsAgain)
+TEST_F(Player, WritesCutShortByAFileSizeLimitAreReportedAndLeaveTheFilesAsTheyWere)
 {
-    const TProgram quor({LongSong("a.mp3", Low)});
+    const QString song = LongSong("a.mp3", Low);
+    const QByteArray audio = ReadFile(song);
+    const QString settings = MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    const QByteArray oldSettings = ReadFile(settings);
+    TProgram quor({song, LongSong("b.mp3", Middle)});
+    ASSERT_TRUE(Hears(Low));
+    // Less than the song and than the settings that the player leaves; from now on, so that the sound still flows.
+    RunProgram("prlimit", {"--pid", QString::number(quor.ProcessId()), "--fsize=200"});
+
+    PointerClick(quor.PointOf("ID3InfoBtn"));
+    const TWindowId editor = AwaitWindow("ID3 Tag Editor");
+    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }));
+    SendKey("Tab");
+    SendText("Night");
+    SendKey("Return");
+    ASSERT_TRUE(WaitFor([&] { return quor.Title() == "Quor: Night -"; }));
+    PointerClick(quor.PointOf("NextBtn"));
+    ASSERT_TRUE(WaitFor([] { return WindowProperty(ActiveWindow(), "_NET_WM_STATE").contains("MODAL"); }));
+    SendKey("Return");
+    EXPECT_TRUE(Hears(Middle));
+
+    EXPECT_EQ(quor.EndBy(SIGTERM), 0);
+    EXPECT_EQ(ReadFile(song), audio);
+    EXPECT_EQ(ReadFile(settings), oldSettings);
+}
+
+TEST_F(Player, SoundServerThatDiesGivesOneMessageAndPlayStartsAgainWithNoFileHarmed)
+{
+    const QString song = LongSong("a.mp3", Low);
+    const QByteArray audio = ReadFile(song);
+    TProgram quor({song});
     ASSERT_TRUE(Hears(Low));
 
     KillSoundServer();
@@ -208,6 +239,11 @@ TEST_F(Player, SoundServerThatDiesGivesOneMessageAndPlayStartsAgain)
     PointerClick(quor.PointOf("PlayBtn"));
 
     EXPECT_TRUE(WaitFor([&] { return recorder.Hears(Low); }));
+    EXPECT_EQ(quor.EndBy(SIGTERM), 0);
+    EXPECT_EQ(ReadFile(song), audio);
+    const TIniFile settings("Quor.ini");
+    EXPECT_EQ(settings.ReadString("Main", "DontAutoloadLastMorph1_Checked", ""), "False");
+    EXPECT_TRUE(ReadFile(settings.FileName()).endsWith("\r\n"));
 }
 
 TEST_F(Player, WindowIsDraggedByItsSurfaceSnapsAndCloses)

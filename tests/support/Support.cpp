@@ -9,6 +9,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace {
 
 template <typename T>
@@ -64,6 +69,43 @@ QString ErrorOf(const std::function<void()>& action)
         return error.Message();
     }
     return "(no error)";
+}
+
+void KillDuringSaves(const std::function<void(int round)>& save, const std::function<void()>& check, int kills)
+{
+    for (int kill = 0; kill < kills; ++kill) {
+        int started[2] = {};
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(started[0]);
+            try {
+                for (int round = 0;; ++round) {
+                    if (write(started[1], "s", 1) != 1)
+                        _exit(1);
+                    save(round);
+                }
+            } catch (...) {
+                _exit(1);
+            }
+        }
+        close(started[1]);
+        // A few saves in, and then at a moment that moves on a little with each kill.
+        char signal = 0;
+        bool saving = true;
+        for (int round = 0; round <= kill % 4 && saving; ++round)
+            saving = read(started[0], &signal, 1) == 1;
+        [[maybe_unused]] volatile int spun = 0;
+        for (int spin = 0; spin < (kill / 4) * 3000; ++spin)
+            spun = spun + spin;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(started[0]);
+        ASSERT_TRUE(saving && WIFSIGNALED(status)) << "The saves ended by themselves";
+        check();
+    }
 }
 
 void PrintTo(const QString& text, std::ostream* out)

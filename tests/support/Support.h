@@ -25,6 +25,10 @@ QByteArray RunProgram(const QString& program, const QStringList& arguments);
 /// The message of the error that the action raises, or "(no error)".
 QString ErrorOf(const std::function<void()>& action);
 
+/// Runs the save over and over in a child process, which it kills (SIGKILL) at a different moment each time, and
+/// calls the check after each kill. The save gets the number of its round, counted from 0 in each child.
+void KillDuringSaves(const std::function<void(int round)>& save, const std::function<void()>& check, int kills = 60);
+
 // GoogleTest finds these to show values in a failure.
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QByteArray& bytes, std::ostream* out);
