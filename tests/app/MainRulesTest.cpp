@@ -34,6 +34,20 @@ TEST(Snapping, WindowJumpsToEdgesNearerThan16Pixels)
         EXPECT_EQ(SnappedPosition({released, QSize(100, 100)}, screen), snapped);
 }
 
+TEST(Snapping, GrownWindowMovesBackOntoTheScreenAsFarAsItFits)
+{
+    const QRect screen(1000, 0, 512, 384);
+    const std::tuple<QRect, QPoint> cases[] = {
+        {{1114, 110, 440, 176}, {1072, 110}}, // runs off the right edge
+        {{1114, 300, 440, 176}, {1072, 208}}, // and off the bottom
+        {{1020, 10, 440, 176}, {1020, 10}},   // whole on the screen already
+        {{900, -20, 440, 176}, {1000, 0}},    // off the left and top edges
+        {{1100, 10, 600, 400}, {1000, 0}},    // larger than the screen: its top-left corner shows
+    };
+    for (const auto& [window, kept] : cases)
+        EXPECT_EQ(KeptOnScreen(window, screen), kept) << window.x() << ',' << window.y();
+}
+
 TEST(Gradient, RunsEvenlyFromTheStartColourToTheStopColour)
 {
     const struct {

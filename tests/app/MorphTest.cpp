@@ -159,6 +159,15 @@ TEST_F(Morph, TheBuiltInLookSurvivesAnotherMorph)
     EXPECT_FALSE(Q1MainForm->MorphAboutBtn->Enabled());
 }
 
+TEST_F(Morph, ALargerMorphNearTheScreenEdgeStaysWholeOnTheScreen)
+{
+    const QRect screen = Q1MainForm->ScreenRect();
+    Q1MainForm->Move(screen.bottomRight() - QPoint(Q1MainForm->Width(), Q1MainForm->Height()) + QPoint(1, 1));
+    Q1MainForm->LoadMorph(Example);
+    EXPECT_GT(Q1MainForm->Width(), 400);
+    EXPECT_TRUE(screen.contains(Q1MainForm->Bounds())) << Q1MainForm->Bounds().x() << ',' << Q1MainForm->Bounds().y();
+}
+
 TEST_F(Morph, AMonoPaletteKeepsItsColour)
 {
     Q1MainForm->LoadMorph(

@@ -3,6 +3,7 @@
 #include "app/about/AboutForm.h"
 #include "app/main/MainForm.h"
 #include "app/main/MorphFile.h"
+#include "app/main/Snapping.h"
 #include "controls/LCDLabel.h"
 #include "controls/PxfLabel.h"
 #include "controls/QCoolForm.h"
@@ -130,6 +131,8 @@ void TQ1MainForm::LoadMorph(const QString& fileName)
         SetWidth(frame.Size.width());
     if (frame.Size.height() > 0)
         SetHeight(frame.Size.height());
+    // A morph larger than the look before it grows to the right and down, where it may leave the screen.
+    Move(KeptOnScreen(Bounds(), ScreenRect()));
     Reevaluate(URLLabel1);
     ApplyAlwaysOnTop(this);
     UpdateMorphAboutBtn();
