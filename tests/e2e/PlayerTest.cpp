@@ -1,6 +1,7 @@
 #include "e2e/Program.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "support/OwnHome.h"
 #include "support/Recorder.h"
 #include "support/Songs.h"
 #include "support/SoundServer.h"
@@ -199,7 +200,7 @@ TEST_F(Player, WritesCutShortByAFileSizeLimitAreReportedAndLeaveTheFilesAsTheyWe
 {
     const QString song = LongSong("a.mp3", Low);
     const QByteArray audio = ReadFile(song);
-    const QString settings = MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    const QString settings = MakeFile(".config/quor/Quor.ini", AssociationsAnswered);
     const QByteArray oldSettings = ReadFile(settings);
     TProgram quor({song, LongSong("b.mp3", Middle)});
     ASSERT_TRUE(Hears(Low));
