@@ -6,6 +6,7 @@
 #include "app/main/MainForm.h"
 #include "bench/Measure.h"
 #include "platform/Paths.h"
+#include "support/OwnHome.h"
 #include "support/Support.h"
 #include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/Buttons.h"
@@ -26,7 +27,7 @@ void MeasureStarts(const char* user)
 
 void SetAsking(bool asking)
 {
-    MakeFile(".config/quor/Quor.ini", asking ? "" : "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    MakeFile(".config/quor/Quor.ini", asking ? "" : AssociationsAnswered);
 }
 
 void RegisterAll()
@@ -42,10 +43,8 @@ void RegisterAll()
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QUOR_PRIVATE_DESKTOP")) {
-        std::fputs("Run this with scripts/private-desktop.\n", stderr);
+    if (!OnPrivateDesktop())
         return EXIT_FAILURE;
-    }
     const TApplication application(argc, argv);
     if (!TApplication::Arguments().isEmpty()) {
         CreateWindows();

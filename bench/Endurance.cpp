@@ -3,6 +3,8 @@
 
 #include "app/Program.h"
 #include "app/main/MainForm.h"
+#include "bench/Measure.h"
+#include "support/OwnHome.h"
 #include "support/Songs.h"
 #include "support/Support.h"
 #include "support/Windows.h"
@@ -58,12 +60,10 @@ void Repeat(const char* what, int times, const std::function<void(int)>& step)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QUOR_PRIVATE_DESKTOP")) {
-        std::fputs("Run this with scripts/private-desktop.\n", stderr);
+    if (!OnPrivateDesktop())
         return EXIT_FAILURE;
-    }
     TApplication application(argc, argv);
-    MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    MakeFile(".config/quor/Quor.ini", AssociationsAnswered);
     CreateWindows();
     ShowAndWait(Q1MainForm);
     const QStringList songs = {MakeSong("One.mp3", {.Seconds = 20}), MakeSong("Two.mp3", {.Seconds = 20})};

@@ -6,6 +6,7 @@
 #include "app/main/MainForm.h"
 #include "bench/Measure.h"
 #include "platform/Files.h"
+#include "support/OwnHome.h"
 #include "support/Recorder.h"
 #include "support/Songs.h"
 #include "support/Windows.h"
@@ -46,12 +47,10 @@ void ReportGaps(const QByteArray& recording)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QUOR_PRIVATE_DESKTOP")) {
-        std::fputs("Run this with scripts/private-desktop.\n", stderr);
+    if (!OnPrivateDesktop())
         return EXIT_FAILURE;
-    }
     TApplication application(argc, argv);
-    MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    MakeFile(".config/quor/Quor.ini", AssociationsAnswered);
     CreateWindows();
     Q2AboutForm->Free();
     std::printf("creating the about window again: %.2f ms\n", Time([&] { application.CreateForm<TQ2AboutForm>(); }));

@@ -84,10 +84,8 @@ void MeasureLoad(const TLoadedDecoder& decoder, const QString& song)
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    if (!qEnvironmentVariableIsSet("QUOR_PRIVATE_DESKTOP")) {
-        std::fputs("Run this with scripts/private-desktop.\n", stderr);
+    if (!OnPrivateDesktop())
         return EXIT_FAILURE;
-    }
 
     const TLoadedDecoder decoder;
     const QList<TTone> tones{{.Seconds = 60}, {.Seconds = 60, .Left = 0, .Right = 0}};

@@ -58,10 +58,8 @@ void MeasureLoading(const char* what, const QString& name, const QStringList& so
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QUOR_PRIVATE_DESKTOP")) {
-        std::fputs("Run this with scripts/private-desktop.\n", stderr);
+    if (!OnPrivateDesktop())
         return EXIT_FAILURE;
-    }
     TApplication application(argc, argv);
     CreateWindows();
     Q3ID3Editor->Free();

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "app/main/MainForm.h"
 #include "bench/Measure.h"
+#include "support/OwnHome.h"
 #include "support/Songs.h"
 #include "support/Support.h"
 #include "support/Windows.h"
@@ -64,12 +65,10 @@ void Watch(const char* when)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QUOR_PRIVATE_DESKTOP")) {
-        std::fputs("Run this with scripts/private-desktop.\n", stderr);
+    if (!OnPrivateDesktop())
         return EXIT_FAILURE;
-    }
     TApplication application(argc, argv);
-    MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    MakeFile(".config/quor/Quor.ini", AssociationsAnswered);
     CreateWindows();
     ShowAndWait(Q1MainForm);
     Watch("started, no song");

@@ -1,5 +1,6 @@
 #include "fuzz/FuzzInput.h"
 
+#include "tests/support/OwnHome.h"
 #include "toolkit/widgets/Application.h"
 
 #include <QAbstractButton>
@@ -67,17 +68,10 @@ void NeedApplication()
         std::_Exit(EXIT_SUCCESS);
     });
     const QByteArray home = QFile::encodeName(ScratchDirectory().path());
-    qputenv("HOME", home);
-    qputenv("XDG_RUNTIME_DIR", home);
-    qputenv("XDG_CONFIG_HOME", home + "/.config");
-    qputenv("XDG_DATA_HOME", home + "/.local/share");
-    qputenv("XDG_CACHE_HOME", home + "/.cache");
-    qputenv("PULSE_SERVER", "unix:" + home + "/no-sound-server");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home + "/no-bus");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOwnHome(home);
     // Nobody is there to answer the question about file associations either.
     QDir().mkpath(home + "/.config/quor");
-    InputFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    InputFile(".config/quor/Quor.ini", AssociationsAnswered);
     qputenv("QT_LOGGING_RULES", "*=false");
     static int argc = 1;
     static char name[] = "quor-fuzz";

@@ -1,11 +1,12 @@
 #include "app/QuorFixture.h"
 
 #include "app/Program.h"
+#include "support/OwnHome.h"
 #include "support/Songs.h"
 
 void QuorFixture::SetUp()
 {
-    MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    MakeFile(".config/quor/Quor.ini", AssociationsAnswered);
     Start();
 }
 

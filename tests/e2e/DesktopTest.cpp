@@ -1,4 +1,5 @@
 #include "e2e/Program.h"
+#include "support/OwnHome.h"
 #include "support/Recorder.h"
 #include "support/Songs.h"
 
@@ -208,7 +209,7 @@ TEST_F(Desktop, SecondStartReachesThePlayerWhileThePlaylistEditorIsInFront)
 
 TEST_F(Desktop, StartsAtTheSameMomentGiveOnePlayerWithAllTheFiles)
 {
-    MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    MakeFile(".config/quor/Quor.ini", AssociationsAnswered);
     constexpr std::array tones{Low, Middle, High};
     QStringList songs;
     for (const double tone : tones)

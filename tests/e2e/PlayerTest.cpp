@@ -1,6 +1,7 @@
 #include "e2e/Program.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "support/OwnHome.h"
 #include "support/Recorder.h"
 #include "support/Songs.h"
 #include "support/SoundServer.h"
@@ -32,6 +33,18 @@ QPoint SinkVolume()
     const QString text = RunProgram("pactl", {"get-sink-volume", "out"});
     const QRegularExpressionMatch match = QRegularExpression(R"((\d+)%.*?(\d+)%)").match(text);
     return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+/// Opens the tag editor by its button, types the title "Night" and confirms it, as a person would.
+void TitleTheSongNight(TProgram& quor)
+{
+    PointerClick(quor.PointOf("ID3InfoBtn"));
+    const TWindowId editor = AwaitWindow("ID3 Tag Editor");
+    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }));
+    SendKey("Tab");
+    SendText("Night");
+    SendKey("Return");
+    ASSERT_TRUE(WaitFor([&] { return quor.Title() == "Quor: Night -"; }));
 }
 
 /// Another program's window, from which the pointer drags files.
@@ -182,13 +195,7 @@ TEST_F(Player, EditedTagIsInTheFileAfterSigterm)
     TProgram quor({song});
     ASSERT_TRUE(Hears(Low));
 
-    PointerClick(quor.PointOf("ID3InfoBtn"));
-    const TWindowId editor = AwaitWindow("ID3 Tag Editor");
-    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }));
-    SendKey("Tab");
-    SendText("Night");
-    SendKey("Return");
-    ASSERT_TRUE(WaitFor([&] { return quor.Title() == "Quor: Night -"; }));
+    ASSERT_NO_FATAL_FAILURE(TitleTheSongNight(quor));
 
     EXPECT_EQ(quor.EndBy(SIGTERM), 0);
     EXPECT_THAT(RunProgram("id3v2", {"--list", song}).toStdString(), HasSubstr("Title  : Night "));
@@ -199,20 +206,14 @@ TEST_F(Player, WritesCutShortByAFileSizeLimitAreReportedAndLeaveTheFilesAsTheyWe
 {
     const QString song = LongSong("a.mp3", Low);
     const QByteArray audio = ReadFile(song);
-    const QString settings = MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+    const QString settings = MakeFile(".config/quor/Quor.ini", AssociationsAnswered);
     const QByteArray oldSettings = ReadFile(settings);
     TProgram quor({song, LongSong("b.mp3", Middle)});
     ASSERT_TRUE(Hears(Low));
     // Less than the song and than the settings that the player leaves; from now on, so that the sound still flows.
     RunProgram("prlimit", {"--pid", QString::number(quor.ProcessId()), "--fsize=200"});
 
-    PointerClick(quor.PointOf("ID3InfoBtn"));
-    const TWindowId editor = AwaitWindow("ID3 Tag Editor");
-    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == editor; }));
-    SendKey("Tab");
-    SendText("Night");
-    SendKey("Return");
-    ASSERT_TRUE(WaitFor([&] { return quor.Title() == "Quor: Night -"; }));
+    ASSERT_NO_FATAL_FAILURE(TitleTheSongNight(quor));
     PointerClick(quor.PointOf("NextBtn"));
     ASSERT_TRUE(WaitFor([] { return WindowProperty(ActiveWindow(), "_NET_WM_STATE").contains("MODAL"); }));
     SendKey("Return");

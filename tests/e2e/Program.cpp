@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "support/OwnHome.h"
 #include "toolkit/component/ComponentText.h"
 
 #include <QRegularExpression>
@@ -12,7 +13,7 @@
 TProgram::TProgram(const QStringList& arguments, const QString& program)
 {
     if (!FileExists(SettingsDirectory() + "/Quor.ini"))
-        MakeFile(".config/quor/Quor.ini", "[File Associations]\r\nCheckBox4_Checked=True\r\n");
+        MakeFile(".config/quor/Quor.ini", AssociationsAnswered);
     FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     FProcess.start(program, arguments);
 

@@ -4,7 +4,6 @@
 #include "platform/Files.h"
 #include "platform/FindFile.h"
 #include "platform/Paths.h"
-#include "toolkit/graphics/Images.h"
 #include "toolkit/widgets/Frame.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
 #include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/FormWindow.h"
 #include "toolkit/widgets/Frame.h"
-#include "toolkit/widgets/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
