@@ -1,10 +1,42 @@
-// A morph file, loaded into the main window as the menu would load it.
+// A morph file and its pictures, loaded into the main window as the menu would load it. The input is the INI text,
+// and then any pictures, each after a line "--- NAME" that gives its file name in the picture folder.
 #include "app/Program.h"
 #include "app/main/MainForm.h"
 #include "fuzz/FuzzInput.h"
 #include "platform/Exception.h"
 #include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/Timer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+/// Gives the INI text, after writing the pictures that follow it into the morph's folder.
+QByteArrayView WritePictures(QByteArrayView bytes, const QString& folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    static const QByteArray marker = "\n--- ";
+    qsizetype next = bytes.indexOf(marker);
+    const QByteArrayView text = next < 0 ? bytes : bytes.first(next);
+    while (next >= 0) {
+        const qsizetype nameStart = next + marker.size();
+        const qsizetype nameEnd = bytes.indexOf('\n', nameStart);
+        if (nameEnd < 0)
+            break;
+        next = bytes.indexOf(marker, nameEnd);
+        const QString name = QFileInfo(QString::fromLatin1(bytes.sliced(nameStart, nameEnd - nameStart))).fileName();
+        const QByteArrayView picture = bytes.sliced(nameEnd + 1, (next < 0 ? bytes.size() : next) - nameEnd - 1);
+        if (!name.isEmpty() && name != "." && name != "..")
+            InputFile("Fuzz.DAT/" + name, picture);
+    }
+    return text;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -16,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)created;
+    const QString morph = InputFile("Fuzz.mph", "");
+    const QByteArrayView text = WritePictures(InputBytes(data, size), QFileInfo(morph).path() + "/Fuzz.DAT");
     try {
-        Q1MainForm->LoadMorph(InputFile("Fuzz.mph", InputBytes(data, size)));
+        Q1MainForm->LoadMorph(InputFile("Fuzz.mph", text));
     } catch (const Exception&) {
     }
     Application().ProcessMessages();
