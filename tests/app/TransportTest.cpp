@@ -68,6 +68,21 @@ TEST_F(Transport, NextAndPreviousWalkTheEntriesStillToPlay)
     EXPECT_THAT(Dialogs.Messages, ElementsAre());
 }
 
+TEST_F(Transport, PreviousPassesOverMissingSongs)
+{
+    const QString gone = TempPath("gone.mp3");
+    Drop({gone, LongSong("one.mp3"), gone, LongSong("two.mp3")});
+    Q1MainForm->NextBtn->Click();
+    ASSERT_EQ(State(), "two playing ---+");
+
+    EXPECT_TRUE(Q1MainForm->PlayPrevSong());
+    EXPECT_EQ(State(), "one playing -+-+");
+    EXPECT_FALSE(Q1MainForm->PlayPrevSong());
+    EXPECT_EQ(State(), "one playing -+-+");
+    EXPECT_FALSE(List()->ItemEnabled(0) || List()->ItemEnabled(2));
+    EXPECT_THAT(Dialogs.Messages, ElementsAre());
+}
+
 TEST_F(Transport, EndOfASongGoesOnWhateverRowIsSelectedAndOnlyTheLastSongLoops)
 {
     Q1MainForm->LoopedCB->Click();

@@ -3,6 +3,7 @@
 
 #include "app/main/MainForm.h"
 #include "app/playlist/PlaylistForm.h"
+#include "platform/Files.h"
 #include "toolkit/widgets/CheckListBox.h"
 
 namespace {
@@ -22,6 +23,17 @@ std::optional<int> FirstToPlay(int from)
     for (int index = from; index < Names()->Count(); ++index) {
         if (Names()->Checked(index))
             return index;
+    }
+    return std::nullopt;
+}
+
+/// The nearest entry before `index` that can be played. A song that was missing when it was handed in has a disabled
+/// entry, which must stay unchecked; one that has gone since is passed over too.
+std::optional<int> PlayableBefore(int index)
+{
+    for (int previous = index - 1; previous >= 0; --previous) {
+        if (Names()->ItemEnabled(previous) && FileExists(Paths()->ItemText(previous)))
+            return previous;
     }
     return std::nullopt;
 }
@@ -54,11 +66,11 @@ bool TQ1MainForm::PlayEntries(int first)
 bool TQ1MainForm::PlayPrevSong()
 {
     SelectCurrentEntry(Paths()->Count());
-    const int previous = Names()->ItemIndex() - 1;
-    if (previous < 0)
+    const std::optional<int> previous = PlayableBefore(Names()->ItemIndex());
+    if (!previous)
         return false;
-    Names()->SetChecked(previous, true);
-    OpenEntry(previous);
+    Names()->SetChecked(*previous, true);
+    OpenEntry(*previous);
     return true;
 }
 
