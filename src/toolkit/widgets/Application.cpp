@@ -278,8 +278,23 @@ bool TApplication::Execute(QDialog& dialog)
         return false;
     CancelPress();
     KeepAboveActiveForm(dialog);
+    const QPointer<QWidget> before = QApplication::activeWindow();
     dialog.exec();
-    return !FSessionEnding;
+    if (FSessionEnding)
+        return false;
+    GiveFocusBack(before);
+    return true;
+}
+
+void TApplication::GiveFocusBack(QWidget* window)
+{
+    // The window manager would choose a window itself, often the main form's. Qt's focus inside the window then
+    // returns to the control that had it. A user who has gone to another program keeps the focus there.
+    if (!window || !window->isVisible() || window->isMinimized() || !Active())
+        return;
+    window->activateWindow();
+    // The request is the user's, whose last input may have been no more than a click on the form going away.
+    ActivateForUser(*window);
 }
 
 void TApplication::CancelPress()

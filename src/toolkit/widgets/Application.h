@@ -94,6 +94,8 @@ private:
     void MainFormClosed();
     void MinimizedChanged();
     void KeepAboveActiveForm(QWidget& window);
+    /// To a window of the program's, as a dialog or a pop-up over it closes.
+    static void GiveFocusBack(QWidget* window);
     void FocusWindowChanged();
     void Idle();
     void EndSession();

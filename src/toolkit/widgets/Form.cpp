@@ -238,6 +238,12 @@ void TForm::RequestUpdate()
         QMetaObject::invokeMethod(this, &TForm::UpdateWindow, Qt::QueuedConnection);
 }
 
+void TForm::TakeFocusBack()
+{
+    if (!FMinimized && !FGoneWithMainForm)
+        TApplication::GiveFocusBack(FWindow);
+}
+
 void TForm::UpdateWindow()
 {
     const bool wanted = FVisible && !FGoneWithMainForm;

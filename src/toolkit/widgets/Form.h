@@ -201,6 +201,7 @@ protected:
 private:
     friend class TApplication;
     friend class TFormWindow;
+    friend class TScreen;
 
     QMargins FrameMargins() const override;
     QWidget* HostWidget() override;
@@ -210,6 +211,8 @@ private:
     TCloseAction AskToClose();
     void RequestUpdate();
     void UpdateWindow();
+    /// When a form that came over this one goes.
+    void TakeFocusBack();
     void ApplyFocus();
     bool OfferKey(const TWinControl* parent, int key, QChar character);
 

@@ -28,7 +28,10 @@ void TScreen::FormHidden(const TForm* form)
         return;
     const auto next =
         std::ranges::find_if(FForms, [form](const TForm* other) { return other != form && other->Visible(); });
-    SetActiveForm(next == FForms.end() ? nullptr : *next);
+    TForm* const previous = next == FForms.end() ? nullptr : *next;
+    SetActiveForm(previous);
+    if (previous && previous == FActiveForm)
+        previous->TakeFocusBack();
 }
 
 void TScreen::SetActiveForm(TForm* form)

@@ -1,0 +1,91 @@
+#include "support/Desktop.h"
+#include "support/Windows.h"
+#include "toolkit/component/Classes.h"
+#include "toolkit/component/Reader.h"
+#include "toolkit/widgets/Dialogs.h"
+#include "toolkit/widgets/Edit.h"
+#include "toolkit/widgets/MessageBoxes.h"
+#include "toolkit/widgets/Screen.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+TWindowId IdOf(const TForm& form)
+{
+    return QString::number(form.Widget()->window()->winId());
+}
+
+/// The main form, and another form in front of it whose second box has the keyboard focus.
+class Activation : public testing::Test {
+protected:
+    Activation()
+    {
+        RegisterClasses<TEdit>();
+        ReadComponentText(&Main, uR"(
+            object Main: TForm Left = 40 Top = 40 BorderStyle = bsSingle ClientWidth = 300 ClientHeight = 200 end)");
+        ReadComponentText(&Other, uR"(
+            object Other: TForm
+              Left = 420 Top = 120 BorderStyle = bsSingle ClientWidth = 200 ClientHeight = 100
+              object First: TEdit Left = 10 Top = 10 end
+              object Second: TEdit Left = 10 Top = 40 end
+            end)");
+        Application().SetMainForm(&Main);
+        ShowAndWait(&Main);
+        ShowAndWait(&Other);
+        Other.SetActiveControl(Second);
+    }
+    ~Activation() override { Application().SetMainForm(nullptr); }
+
+    /// Once the window that comes up over the others has the desktop's focus, `close` takes it away.
+    void CloseWhenInFront(const std::function<void()>& close)
+    {
+        QTimer::singleShot(0, [this, close] {
+            const auto inFront = [this] {
+                const TWindowId active = ActiveWindow();
+                return active != IdOf(Main) && active != IdOf(Other);
+            };
+            EXPECT_TRUE(WaitFor(inFront));
+            close();
+        });
+    }
+
+    TForm Main;
+    TForm Other;
+    TField<TEdit> Second{&Other, "Second"};
+};
+
+} // namespace
+
+TEST_F(Activation, ReturnsWithTheFocusToTheFormThatHadItWhenSomethingOverItCloses)
+{
+    TForm modal;
+    modal.SetBounds({200, 200, 150, 80});
+    TForm popUp;
+    popUp.SetBorderStyle(TForm::bsNone);
+    popUp.SetBounds({430, 160, 120, 60});
+    TOpenDialog openDialog;
+
+    const auto escape = [] { SendKey("Escape"); };
+    const std::pair<const char*, std::function<void()>> shown[] = {
+        {"message box", [&] { CloseWhenInFront(escape), ShowMessage("Look"); }},
+        {"file dialog", [&] { CloseWhenInFront(escape), openDialog.Execute(); }},
+        {"modal form", [&] { CloseWhenInFront([&] { modal.SetModalResult(mrCancel); }), modal.ShowModal(); }},
+        {"pop-up",
+         [&] {
+             ShowAndWait(&popUp);
+             popUp.Hide();
+         }},
+    };
+    QString typed;
+    for (const auto& [what, show] : shown) {
+        show();
+        EXPECT_TRUE(WaitFor([this] { return ActiveWindow() == IdOf(Other); })) << what;
+        EXPECT_EQ(Screen().ActiveForm(), &Other) << what;
+        SendText("x");
+        typed += u'x';
+        EXPECT_TRUE(WaitFor([&] { return Second->Text() == typed; })) << what;
+    }
+}
