@@ -2,12 +2,18 @@
 
 #include "platform/Text.h"
 
+#include <QFileInfo>
+
 QString TrimAfterExe(const QString& command)
 {
+    // A folder's name may hold ".exe" too, so a program file that the command names whole is taken whole.
+    const QString beforeFile = command.section(" %1", 0, 0);
+    if (QFileInfo(beforeFile).isFile())
+        return beforeFile;
     constexpr QStringView extension = u".EXE";
     const qsizetype found = command.indexOf(extension, 0, Qt::CaseInsensitive);
     if (found < 0)
-        return command.section(" %1", 0, 0);
+        return beforeFile;
     const qsizetype end = found + extension.size();
     return command.size() - end >= 2 ? command.first(end) : command;
 }

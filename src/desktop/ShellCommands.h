@@ -4,8 +4,8 @@
 
 // The texts of a file type's commands. "%1" stands for the file, and a verb list is "verb|parameters," for each verb.
 
-/// The program of a command: up to and including ".EXE" when at least two characters follow that, and in a command
-/// without ".EXE" what stands before " %1".
+/// The program of a command: what stands before " %1" when that is a file; else up to and including ".EXE" when at
+/// least two characters follow that, and in a command without ".EXE" what stands before " %1".
 QString TrimAfterExe(const QString& command);
 /// The parameters of a command: what is left without the program, the first "%1" and leading blanks.
 QString CleanCommand(QString command, const QString& program);

@@ -3,7 +3,6 @@
 #include "platform/ByteReader.h"
 #include "platform/Exception.h"
 #include "platform/FindFile.h"
-#include "platform/Text.h"
 
 #include <QFileInfo>
 
@@ -35,12 +34,32 @@ constexpr std::pair<TLinkFlag, QString TShortcut::*> Texts[] = {
     {HasIconLocation, &TShortcut::IconLocation},
 };
 
+/// Windows-1252 from 0x80 to 0x9F; below and above it agrees with Latin-1. The five bytes that it leaves undefined
+/// keep the control character of their own number, so that each byte still gives a character of its own.
+constexpr char16_t WesternCodePage[32] = {
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+};
+
+/// A text that is not UTF-16 is in the code page of the system that wrote the link, taken to be the western one.
+QString DecodeAnsi(QByteArrayView bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& character : text) {
+        if (const char16_t code = character.unicode(); code >= 0x80 && code < 0xA0)
+            character = WesternCodePage[code - 0x80];
+    }
+    return text;
+}
+
 QString ReadAnsiTerminated(TByteReader& reader)
 {
     QByteArray bytes;
     while (const char byte = reader.Read<char>())
         bytes += byte;
-    return DecodeText(bytes);
+    return DecodeAnsi(bytes);
 }
 
 /// A terminated text that a block points to from one field, and in its newer form from a second one as UTF-16.
@@ -155,7 +174,7 @@ QString PathOfIdList(TByteReader list)
 QString ReadCountedText(TByteReader& reader, bool unicode)
 {
     const auto length = reader.Read<quint16>();
-    return unicode ? reader.ReadUtf16(length) : DecodeText(reader.ReadBytes(length));
+    return unicode ? reader.ReadUtf16(length) : DecodeAnsi(reader.ReadBytes(length));
 }
 
 } // namespace

@@ -130,6 +130,18 @@ TEST_F(FTShell, TheAssociatedAppFallsBackToTheDescription)
     EXPECT_EQ(FShell.GetAssociatedApp(), "/my player");
 }
 
+TEST_F(FTShell, AProgramUnderAFolderNamedLikeAnExeIsReadBackWhole)
+{
+    const QString program = MakeFile("Apps.exe folder/bin/quor");
+    FShell.SetPathToApp(program);
+    FShell.SetShellCommands("Play|/x,");
+    FShell.Register();
+    EXPECT_EQ(FShell.GetAssociatedApp(), program);
+    FShell.SetExtension(".mp3");
+    EXPECT_EQ(FShell.PathToApp(), program);
+    EXPECT_EQ(FShell.ShellCommands(), "Play|/x ,");
+}
+
 TEST_F(FTShell, ACopyBelowAPrefixBringsTheAssociationBack)
 {
     FShell.Register();

@@ -119,7 +119,7 @@ protected:
 TEST_F(Desktop, RegisteredPlayerOpensSongsAndAsksAgainOnlyWhenAnotherHasTakenOver)
 {
     BeNewUser();
-    const QString program = Install("my programs") + "/bin/quor";
+    const QString program = Install("my Apps.exe programs") + "/bin/quor";
     {
         const TProgram quor({LongSong("a.mp3", Low)}, program);
         Answer({"alt+m", "alt+p", "alt+u", "alt+r", "alt+o"});

@@ -73,6 +73,24 @@ TEST(Shortcut, ReadsEveryFieldOfAnAnsiLink)
     EXPECT_THAT(link, testing::FieldsAre("C:\\ét\\a.mp3", ".\\a.mp3", "C:\\", "note", "-x", "i.ico", 3, 7, 0x251));
 }
 
+TEST(Shortcut, ReadsAnsiTextsInTheWesternCodePage)
+{
+    const QByteArray ansi("Don\x92t \x93Stop\x94 \x96 \x80 \xE9 \x81\x8D\x8F\x90\x9D");
+    const QString text = QString::fromUtf16(u"Don’t “Stop” – € é \u0081\u008D\u008F\u0090\u009D");
+    QByteArray info =
+        QByteArray::fromHex("00000000 1c000000 01000000 00000000 1c000000 00000000 00000000") + "C:\\" + ansi + '\0';
+    qToLittleEndian(quint32(info.size()), info.data());
+    QByteArray counted(2, 0);
+    qToLittleEndian(quint16(ansi.size()), counted.data());
+
+    // The link information, a counted text and a shell item's short name.
+    const TShortcut link = ParseShortcut(Header("06000000") + info + counted + ansi);
+    EXPECT_EQ(link.Target, "C:\\" + text);
+    EXPECT_EQ(link.Description, text);
+    EXPECT_EQ(ParseShortcut(Header("01000000") + IdList({Computer, DriveC, Entry('\x32', ansi)})).Target,
+              "C:\\" + text);
+}
+
 TEST(Shortcut, PrefersUnicodeTexts)
 {
     const TShortcut link = ParseShortcut(
