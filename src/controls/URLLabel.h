@@ -23,6 +23,8 @@ class TlkURLLabel : public TCustomLabel {
     Q_PROPERTY(bool ShowPrefix READ ShowPrefix WRITE SetShowPrefix)
     Q_PROPERTY(TlkLabelType LabelType READ LabelType WRITE SetLabelType)
     Q_PROPERTY(Links::TlkLinkType LinkType READ LinkType WRITE SetLinkType)
+    // A new label looks like a link, so it starts with the link's cursor, LinkCursor.
+    Q_CLASSINFO("Defaults", "Cursor=8888")
 
 public:
     /// With Auto the label is a link where the desktop can open it.

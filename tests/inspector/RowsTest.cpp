@@ -65,6 +65,17 @@ TEST(Rows, TypedTextIsSetOrRefusedAndShownByKind)
     EXPECT_EQ(FloatValueText(1234.56L), "1.234,6000000000");
 }
 
+TEST(Rows, AStockCursorShowsBelowZeroHoweverItIsTyped)
+{
+    TLabel label;
+    const TPropertyRow row = RowOf(&label, "Cursor");
+    for (const QString typed : {"-21", "65515"}) {
+        label.SetCursor(crDefault);
+        EXPECT_TRUE(row.SetValueText(typed));
+        EXPECT_EQ(row.ValueText(), "-21") << qPrintable(typed);
+    }
+}
+
 TEST(Rows, SubRowsNestAreNotFilteredAndGoWithTheirParent)
 {
     TLabel label;

@@ -160,3 +160,14 @@ TEST_F(PropsStorage, AComponentRenamedByThePassLosesItsLaterEntries)
     EXPECT_EQ(A->Number(), 0);
     EXPECT_EQ(B->Number(), 3);
 }
+
+TEST_F(PropsStorage, AStockCursorIsStoredBelowZeroAndReadFromEitherNumber)
+{
+    Label->SetCursor(crHandPoint);
+    EXPECT_EQ(Write({"Label.Cursor"}).last(), "Label_Cursor=-21");
+    for (const QString stored : {"-21", "65515"}) {
+        Label->SetCursor(crDefault);
+        Read({"Label.Cursor"}, {"[S]", "Label_Cursor=" + stored});
+        EXPECT_EQ(Label->Cursor(), crHandPoint) << qPrintable(stored);
+    }
+}

@@ -1,6 +1,7 @@
 #include "support/Windows.h"
 #include "toolkit/component/Classes.h"
 #include "toolkit/component/Reader.h"
+#include "toolkit/component/Writer.h"
 #include "toolkit/widgets/Buttons.h"
 #include "toolkit/widgets/Edit.h"
 #include "toolkit/widgets/Label.h"
@@ -98,6 +99,17 @@ TEST_F(Form, ShownAndHiddenInOneHandlerItGetsNoWidget)
     Application().ProcessMessages();
     EXPECT_TRUE(Text->Widget()->isVisible());
     EXPECT_THAT(Log, ElementsAre("show", "activate"));
+}
+
+TEST_F(Form, AStockCursorIsWrittenByItsNameAndReadFromEitherNumber)
+{
+    Text->SetCursor(crHandPoint);
+    EXPECT_THAT(WriteComponentText(&Window).toStdString(), testing::HasSubstr("Cursor = crHandPoint"));
+    for (const QString stored : {"-21", "65515"}) {
+        TForm other;
+        ReadComponentText(&other, "object Other: TForm object Hand: TLabel Cursor = " + stored + " end end");
+        EXPECT_EQ(As<TLabel>(other.FindComponent(u"Hand"))->Cursor(), crHandPoint) << qPrintable(stored);
+    }
 }
 
 TEST_F(Form, NothingIsHandledWhileADescriptionIsRead)

@@ -17,6 +17,11 @@ void RegisterClass(const QMetaObject& metaObject, TComponentFactory factory)
     Factories().insert(metaObject.className(), factory);
 }
 
+QStringList RegisteredClassNames()
+{
+    return Factories().keys();
+}
+
 TComponent* CreateComponent(const QString& className, TComponent* owner)
 {
     const TComponentFactory factory = Factories().value(className);

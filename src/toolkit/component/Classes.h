@@ -2,6 +2,8 @@
 
 #include "toolkit/component/Component.h"
 
+#include <QStringList>
+
 using TComponentFactory = TComponent* (*)(TComponent* owner);
 
 void RegisterClass(const QMetaObject& metaObject, TComponentFactory factory);
@@ -13,6 +15,9 @@ void RegisterClasses()
     (RegisterClass(Classes::staticMetaObject, [](TComponent* owner) -> TComponent* { return new Classes(owner); }),
      ...);
 }
+
+/// The names of the classes registered so far, in no particular order.
+QStringList RegisteredClassNames();
 
 /// Raises an error for a class that is not registered.
 TComponent* CreateComponent(const QString& className, TComponent* owner);

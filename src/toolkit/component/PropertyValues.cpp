@@ -6,22 +6,28 @@
 
 namespace {
 
+/// Whether a narrow type's values below zero stay below zero when they are widened. An enumeration follows its
+/// underlying type, so that a stock cursor of -21 is not read as 65515; characters are codes from 0 up.
+bool IsSigned(QMetaType type)
+{
+    if (type.flags() & QMetaType::IsEnumeration)
+        return !(type.flags() & QMetaType::IsUnsignedEnumeration);
+    return type.id() == QMetaType::SChar || type.id() == QMetaType::Short;
+}
+
 /// Enumerations and sets have types of their own, so they are reached as the integer of their size.
 template <typename TVisitor>
 auto VisitOrdinal(QVariant& value, TVisitor visit)
 {
     const QMetaType type = value.metaType();
+    void* data = value.data();
     if (type.id() == QMetaType::Bool)
-        return visit(*static_cast<bool*>(value.data()));
-    if (type.id() == QMetaType::SChar)
-        return visit(*static_cast<qint8*>(value.data()));
-    if (type.id() == QMetaType::Short)
-        return visit(*static_cast<qint16*>(value.data()));
+        return visit(*static_cast<bool*>(data));
     if (type.sizeOf() == sizeof(quint8))
-        return visit(*static_cast<quint8*>(value.data()));
+        return IsSigned(type) ? visit(*static_cast<qint8*>(data)) : visit(*static_cast<quint8*>(data));
     if (type.sizeOf() == sizeof(quint16))
-        return visit(*static_cast<quint16*>(value.data()));
-    return visit(*static_cast<qint32*>(value.data()));
+        return IsSigned(type) ? visit(*static_cast<qint16*>(data)) : visit(*static_cast<quint16*>(data));
+    return visit(*static_cast<qint32*>(data));
 }
 
 qint64 RoundToInteger(long double value)

@@ -66,7 +66,6 @@ TOpenPictureDialog::TOpenPictureDialog(TComponent* owner)
     : TOpenDialog(owner)
 {
     SetFilter("Pictures (*.bmp, *.png, *.jpg, *.gif, *.ico)|*.bmp;*.dib;*.png;*.jpg;*.jpeg;*.gif;*.ico");
-    SetOptions(ofFileMustExist);
 }
 
 TSavePictureDialog::TSavePictureDialog(TComponent* owner)
