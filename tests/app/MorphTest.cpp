@@ -226,6 +226,23 @@ TEST_F(Morph, AMorphWithoutAListDoesNotGetThatOfTheSettings)
     EXPECT_THAT(Q1MainForm->MorphInfo->Strings()->Lines(), IsEmpty());
 }
 
+TEST_F(Morph, APropertyWhoseKeyIsMissingStaysAsTheMorphBeforeLeftIt)
+{
+    const QMap<QString, QString> first{
+        {"PlayBtn_Left", "111"}, {"PlayBtn_Hint", "From the first"}, {"PlayBtn_FontStyle", "[fsBold]"}};
+    Q1MainForm->LoadMorph(Variant("First", first));
+    const QString second = Variant("Second");
+    QStringList lines = ReadLines(second);
+    ASSERT_EQ(lines.removeIf([&](const QString& line) { return first.contains(line.section(u'=', 0, 0)); }), 3);
+    WriteLines(second, lines);
+
+    Q1MainForm->LoadMorph(second);
+    const TTransparentButton* button = Q1MainForm->PlayBtn;
+    EXPECT_EQ(button->Left(), 111);
+    EXPECT_EQ(button->Hint(), "From the first");
+    EXPECT_EQ(button->Font()->Style(), TFont::fsBold);
+}
+
 TEST_F(Morph, TheOpenSongKeepsItsTextTimeAndPosition)
 {
     const QString morph = Variant("Stale", {{"SongAndArtist_Caption", "Old"},

@@ -4,6 +4,7 @@
 #include "support/Windows.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 
 /// Stands in for the desktop's browser and mail program.
@@ -33,15 +34,26 @@ private:
 
 namespace {
 
-/// On a desktop that has a browser and no mail program.
-class URLLabel : public testing::Test {
-protected:
-    URLLabel()
+/// A desktop that has a browser and no mail program. Where the desktop keeps its applications is read once in a
+/// process, at the first question about them, which any test that paints a link label may ask. So this desktop is
+/// there before the first test.
+class TDesktopWithABrowser : public testing::Environment {
+public:
+    void SetUp() override
     {
         MakeFile("data/applications/browser.desktop",
                  "[Desktop Entry]\nType=Application\nName=Browser\nExec=true %u\nMimeType=x-scheme-handler/http;\n");
         MakeFile("data/applications/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=browser.desktop\n");
-        qputenv("XDG_DATA_DIRS", TempPath("data").toUtf8());
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(TempPath("data")));
+    }
+};
+
+[[maybe_unused]] testing::Environment* const Desktop = testing::AddGlobalTestEnvironment(new TDesktopWithABrowser);
+
+class URLLabel : public testing::Test {
+protected:
+    URLLabel()
+    {
         Form->SetBounds({0, 0, 400, 100});
         Label->SetParent(Form.get());
     }

@@ -2,6 +2,8 @@
 #include "toolkit/component/Reader.h"
 #include "toolkit/component/Writer.h"
 
+#include <QScopeGuard>
+
 #include <dlfcn.h>
 
 #include <thread>
@@ -120,6 +122,29 @@ TEST_F(MPEGPlayer, ASongOpenedJustAfterTheLastOneEndedIsNotSkipped)
 
     Player.SetUseTimer(true);
     PlayEndlessSong();
+    EXPECT_TRUE(Player.Playing());
+    EXPECT_EQ(Ends, 0);
+}
+
+TEST_F(MPEGPlayer, TheFirstStartOfASongClearsTheEndThatTheLastOneLeftThoughTheLibraryDoesNot)
+{
+    const QString file = TempPath(Mpeg::LibraryName);
+    ASSERT_TRUE(QFile::link(ProgramDirectory() + "/silent_decoder.dll", file));
+    Player.SetPathToDLL(TempPath(""));
+    Player.LoadDLL();
+    void* library = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    const auto release = qScopeGuard([library] { dlclose(library); });
+    const auto endSong = reinterpret_cast<void (*)()>(dlsym(library, "EndSong"));
+    ASSERT_NE(endSong, nullptr);
+
+    Play("a.mp3");
+    endSong();
+    ASSERT_TRUE(Player.Ended());
+
+    // The start ticks at once, and would take a flag still set for the end of this song.
+    Play("b.mp3");
+    EXPECT_FALSE(Player.Ended());
     EXPECT_TRUE(Player.Playing());
     EXPECT_EQ(Ends, 0);
 }
