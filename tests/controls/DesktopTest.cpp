@@ -136,4 +136,29 @@ TEST(SkinControls, LabelsBarsAndTheSizeLimiterAnswerThePointer)
     EXPECT_EQ(dragCorner({50, 50}), QSize(350, 300));
 }
 
+// As a morph load does: the background shrinks, a control paints at once, and the form gets its size back.
+TEST(SkinControls, FormWhoseSizeComesBackInOneHandlerShowsItsNewBackgroundWhole)
+{
+    constexpr QRgb OldColor = 0xFFC08010;
+    const auto form = MakeOwned<TForm>();
+    form->SetBorderStyle(TForm::bsNone);
+    form->SetColor(clBlack);
+    form->Move({100, 100});
+    auto* shaper = new TQCoolForm(form.get());
+    QImage background(330, 190, QImage::Format_RGB32);
+    background.fill(OldColor);
+    shaper->PPicture()->Bitmap()->SetImage(background);
+    auto* time = new TLCDLabel(form.get());
+    time->SetParent(form.get());
+    ShowAndWait(form.get());
+    const QRect window = form->Bounds();
+    ASSERT_TRUE(WaitFor([&] { return Screenshot(window).pixel(320, 180) == OldColor; }));
+
+    shaper->PPicture()->Bitmap()->SetSize({286, 123});
+    shaper->ClearPicture();
+    time->SetCaption("03:45");
+    form->SetSize(window.size());
+    EXPECT_TRUE(WaitFor([&] { return !Contains(Screenshot(window), OldColor); }));
+}
+
 #include "DesktopTest.moc"

@@ -89,3 +89,14 @@ QImage Screenshot(const QRect& rect)
         QImage::fromData(RunProgram("import", {"-silent", "-window", "root", "-depth", "8", "ppm:-"}));
     return screen.convertToFormat(QImage::Format_RGB32).copy(rect);
 }
+
+bool Contains(const QImage& image, QRgb color)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        if (std::find(row, row + pixels.width(), color) != row + pixels.width())
+            return true;
+    }
+    return false;
+}

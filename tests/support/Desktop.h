@@ -30,3 +30,5 @@ QString WindowProperty(const TWindowId& window, const QString& name);
 
 /// Without a rectangle, the whole screen.
 QImage Screenshot(const QRect& rect = {});
+/// Whether any pixel of the image has the colour.
+bool Contains(const QImage& image, QRgb color);

@@ -255,6 +255,13 @@ void TForm::UpdateWindow()
 
     const bool appears = wanted && !FWindow->isVisible();
     FWindow->Update(wanted);
+    // A Repaint in the middle of a handler has Qt paint all that waits in the window, for the size that the form had
+    // at that moment. A size that has come back by now leaves Qt nothing to repaint, so the window is repainted here,
+    // once and whole: the client area too, which Qt leaves out of its window's update because it covers its part.
+    if (wanted && std::exchange(FReshaped, false)) {
+        InvalidateFrame();
+        Invalidate();
+    }
     if (!wanted) {
         Screen().FormHidden(this);
     } else if ((std::exchange(FActivationPending, false) || appears) && !FMinimized) {

@@ -235,6 +235,8 @@ private:
     bool FShowWhenCreated = false;
     bool FHasBeenShown = false;
     bool FUpdatePending = false;
+    /// The size, the frame or the shape has changed since the window last followed the form, if only to come back.
+    bool FReshaped = false;
     bool FActivationPending = false;
 };
 

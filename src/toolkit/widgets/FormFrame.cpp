@@ -26,7 +26,9 @@ QSize MaxWindowSize()
 
 void TForm::SetBounds(const QRect& bounds)
 {
+    const QSize oldSize = Bounds().size();
     TCustomControl::SetBounds({bounds.topLeft(), bounds.size().boundedTo(MaxWindowSize())});
+    FReshaped = FReshaped || Bounds().size() != oldSize;
 }
 
 void TForm::SetClientSize(QSize size)
@@ -69,6 +71,7 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
 {
     if (!StoreIfChanged(FBorderStyle, style))
         return;
+    FReshaped = true;
     RequestUpdate();
     InvalidateFrame();
     Resized();
@@ -111,8 +114,10 @@ void TForm::SetWindowState(TWindowState state)
 
 void TForm::SetRegion(const QRegion& region)
 {
-    if (StoreIfChanged(FRegion, region))
-        RequestUpdate();
+    if (!StoreIfChanged(FRegion, region))
+        return;
+    FReshaped = true;
+    RequestUpdate();
 }
 
 QMargins TForm::FrameMargins() const
