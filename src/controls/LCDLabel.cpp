@@ -1,5 +1,6 @@
 #include "controls/LCDLabel.h"
 
+#include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/MessageBoxes.h"
 
 namespace {
@@ -82,7 +83,7 @@ void TLCDLabel::ChangeIfAtLeast(int limit, int& field, int value, const QString&
 void TLCDLabel::SettleLater()
 {
     if (!std::exchange(FUnsettled, true))
-        QMetaObject::invokeMethod(this, &TLCDLabel::Settle, Qt::QueuedConnection);
+        RunLater(this, [this] { Settle(); });
 }
 
 void TLCDLabel::Settle()

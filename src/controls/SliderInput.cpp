@@ -1,6 +1,7 @@
 #include "controls/Slider.h"
 
 #include "controls/SliderThumb.h"
+#include "toolkit/widgets/Application.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void TSlider::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 
 void TSlider::timerEvent(QTimerEvent*)
 {
-    PageStep();
+    CalledByQt([this] { PageStep(); });
 }
 
 /// Steps towards the pointer for as long as it is on the side of the thumb where the press began.

@@ -1,6 +1,7 @@
 #include "controls/URLLabel.h"
 
 #include "platform/ClassesRegistry.h"
+#include "toolkit/widgets/Application.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -90,7 +91,7 @@ void TlkURLLabel::Paint(TCanvas& canvas)
 {
     // The answer may resize the label, which must not happen while it is painted.
     if (NeedsCheck())
-        QMetaObject::invokeMethod(this, &TlkURLLabel::CheckAvailable, Qt::QueuedConnection);
+        RunLater(this, [this] { CheckAvailable(); });
     TCustomLabel::Paint(canvas);
 }
 

@@ -37,7 +37,7 @@ TMainInstance::TMainInstance(TComponent* owner)
         if (SendCommandLine())
             std::_Exit(EXIT_SUCCESS);
     }
-    FChannel->Receive([this](const QStringList& names) { Receive(names); });
+    FChannel->Receive([this](const QStringList& names) { CalledByQt([&] { Receive(names); }); });
 }
 
 void TMainInstance::JoinEarly(const QString& title, const QStringList& arguments)

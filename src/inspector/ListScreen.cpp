@@ -1,6 +1,7 @@
 #include "inspector/ListScreen.h"
 
 #include "toolkit/component/Classes.h"
+#include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/Screen.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ void TListScreen::ReleaseMouse(QPoint screenPoint)
 bool TListScreen::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::WindowDeactivate && Screen().ActiveForm() == this)
-        Hide();
+        CalledByQt([this] { Hide(); });
     return false;
 }
 

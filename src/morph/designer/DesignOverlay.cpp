@@ -1,6 +1,7 @@
 #include "morph/designer/DesignOverlay.h"
 
 #include "toolkit/graphics/Canvas.h"
+#include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/Control.h"
 
 #include <QMouseEvent>
@@ -42,6 +43,11 @@ QRegion TDesignOverlay::MarkedRegion() const
 
 void TDesignOverlay::paintEvent(QPaintEvent*)
 {
+    CalledByQt([this] { Paint(); });
+}
+
+void TDesignOverlay::Paint()
+{
     TCanvas canvas(this);
     for (const QRect& rect : FMarks.Markers)
         canvas.FillRect(rect, clGray);
@@ -64,11 +70,13 @@ bool TDesignOverlay::eventFilter(QObject* receiver, QEvent* event)
         return false;
 
     const QPoint position = mouse->position().toPoint();
-    if (event->type() == QEvent::MouseMove && mouse->buttons().testFlag(Qt::LeftButton))
-        OnHandleMove(position);
-    else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
-        OnHandleUp(position);
-    else if (mouse->button() == Qt::LeftButton)
-        OnHandleDown(SizingHandles[static_cast<QWidget*>(receiver) - FGrips.data()], position);
+    CalledByQt([&] {
+        if (event->type() == QEvent::MouseMove && mouse->buttons().testFlag(Qt::LeftButton))
+            OnHandleMove(position);
+        else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+            OnHandleUp(position);
+        else if (mouse->button() == Qt::LeftButton)
+            OnHandleDown(SizingHandles[static_cast<QWidget*>(receiver) - FGrips.data()], position);
+    });
     return true;
 }

@@ -35,6 +35,7 @@ protected:
 
 private:
     QRegion MarkedRegion() const;
+    void Paint();
 
     TDesignMarks FMarks;
     /// An invisible widget for each of SizingHandles, which gives it its cursor and its mouse input.

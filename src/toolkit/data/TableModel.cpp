@@ -71,14 +71,11 @@ bool TTableModel::setData(const QModelIndex& index, const QVariant& value, int r
 {
     if (role != Qt::EditRole || !flags(index).testFlag(Qt::ItemIsEditable))
         return false;
-    try {
+    return CalledByQt(false, [&] {
         if (value != data(index, role))
             WriteValue(index, value.toString());
         return true;
-    } catch (const EDatabaseError& error) {
-        Application().HandleExceptionLater(error);
-        return false;
-    }
+    });
 }
 
 QVariant TTableModel::headerData(int section, Qt::Orientation orientation, int role) const

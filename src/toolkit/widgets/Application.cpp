@@ -50,21 +50,23 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        if (!TInputRouter::IsInput(event->type()))
+            return Deliver(receiver, event);
         try {
-            if (TInputRouter::IsInput(event->type()))
-                return Router.Route(receiver, event, [&] { return QApplication::notify(receiver, event); });
-            return QApplication::notify(receiver, event);
+            return Router.Route(receiver, event, [&] { return Deliver(receiver, event); });
         } catch (const std::exception& error) {
-            // No event loop may run inside a paint.
-            if (event->type() == QEvent::Paint)
-                Application().HandleExceptionLater(error);
-            else
-                Application().HandleException(error);
+            // From a handler that the router called itself, with no frame of Qt's in between.
+            Application().HandleException(error);
             return true;
         }
     }
 
     TInputRouter Router;
+
+private:
+    /// Qt's own delivery, which calls our overrides. Each of them hands its errors on before they reach Qt's frames;
+    /// one that came out here would have unwound through those frames already, and Qt cannot go on from that.
+    bool Deliver(QObject* receiver, QEvent* event) noexcept { return QApplication::notify(receiver, event); }
 
 protected:
     bool event(QEvent* event) override
@@ -231,7 +233,7 @@ void TApplication::MinimizedChanged()
         if (!IsMinimized() && MainForm() && MainForm()->Visible() && !QApplication::activeModalWidget())
             MainForm()->Show();
     };
-    QMetaObject::invokeMethod(this, showMainForm, Qt::QueuedConnection);
+    RunLater(this, showMainForm);
     Guarded([this] { (IsMinimized() ? OnMinimize : OnRestore)(this); });
 }
 
@@ -244,7 +246,7 @@ void TApplication::BringToFront()
                 ActivateForUser(*form->FWindow);
         }
     };
-    QMetaObject::invokeMethod(this, activate, Qt::QueuedConnection);
+    RunLater(this, activate);
 }
 
 void TApplication::HandleException(const std::exception& error)
@@ -253,14 +255,22 @@ void TApplication::HandleException(const std::exception& error)
     if (FErrorsShown.contains(message))
         return;
     FErrorsShown.append(message);
-    MessageBox(message, FTitle, mtError);
-    FErrorsShown.removeOne(message);
+    ShowError(message);
 }
 
 void TApplication::HandleExceptionLater(const std::exception& error)
 {
-    QMetaObject::invokeMethod(
-        this, [this, copy = Exception(error.what())] { HandleException(copy); }, Qt::QueuedConnection);
+    const QString message = error.what();
+    if (FErrorsShown.contains(message))
+        return;
+    FErrorsShown.append(message);
+    QMetaObject::invokeMethod(this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
+}
+
+void TApplication::ShowError(const QString& message)
+{
+    MessageBox(message, FTitle, mtError);
+    FErrorsShown.removeOne(message);
 }
 
 void TApplication::Guarded(const std::function<void()>& step)
@@ -331,4 +341,9 @@ void TApplication::Idle()
 TApplication& Application()
 {
     return *Instance;
+}
+
+void RunLater(QObject* context, std::function<void()> step)
+{
+    QMetaObject::invokeMethod(context, [step = std::move(step)] { CalledByQt(step); }, Qt::QueuedConnection);
 }

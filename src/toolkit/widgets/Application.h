@@ -10,7 +10,8 @@ class TForm;
 
 /// The program as a whole: it owns the forms, runs the event loop and reports errors. There is one, made first.
 ///
-/// An error that leaves a handler is caught around the event being delivered and shown in a message box.
+/// An error that leaves a handler is shown in a message box. It is caught in our own code before it can reach a
+/// frame of Qt's: around the input that the router hands to controls, and in each step that Qt calls (CalledByQt).
 /// Logging out, SIGTERM, SIGINT and SIGHUP close the main form without asking anything.
 class TApplication : public TComponent {
     Q_OBJECT
@@ -64,9 +65,9 @@ public:
     /// Puts the active form in front of other programs' windows.
     void BringToFront();
 
-    /// Shows the error's message, unless a box with that message is up already.
+    /// Shows the error's message, unless a box with that message is up or on its way already.
     void HandleException(const std::exception& error);
-    /// The same once the handler that is running has returned, for one that must not be held up by a message box.
+    /// The same once control is back in the event loop, for a step in which no box may be shown, such as a paint.
     void HandleExceptionLater(const std::exception& error);
     /// Runs a step whose error must not travel on.
     void Guarded(const std::function<void()>& step);
@@ -100,10 +101,12 @@ private:
     void Idle();
     void EndSession();
     void CloseUnasked();
+    void ShowError(const QString& message);
 
     std::unique_ptr<TQtApplication> FQt;
     QPointer<TComponent> FMainForm;
     QString FTitle;
+    /// The messages whose boxes are up or on their way.
     QStringList FErrorsShown;
     int FStatus = 0;
     bool FRunning = false;
@@ -116,3 +119,32 @@ private:
 };
 
 TApplication& Application();
+
+/// Runs a step that Qt calls from its own frames: an override of a virtual method of one of its classes, an event
+/// filter, a slot of one of its signals, a call posted to the event loop. Qt's Gui and Widgets libraries are built
+/// without exception tables, so an error that unwound through them would skip all their clean-up. It is handed to
+/// the application here instead, which shows it once control is back in the event loop: the step may be a paint.
+template <typename TStep>
+void CalledByQt(TStep&& step) noexcept
+{
+    try {
+        std::forward<TStep>(step)();
+    } catch (const std::exception& error) {
+        Application().HandleExceptionLater(error);
+    }
+}
+
+/// The same for a step with a result, which is the fallback when the step fails.
+template <typename TResult, typename TStep>
+TResult CalledByQt(TResult fallback, TStep&& step) noexcept
+{
+    try {
+        return std::forward<TStep>(step)();
+    } catch (const std::exception& error) {
+        Application().HandleExceptionLater(error);
+        return fallback;
+    }
+}
+
+/// Runs the step once control is back in the event loop, unless the context has gone by then.
+void RunLater(QObject* context, std::function<void()> step);

@@ -19,8 +19,10 @@ protected:
         if (!hasFrame())
             return;
         // At a fractional scale the style's own frame loses its lower edge.
-        TCanvas canvas(this);
-        canvas.Frame3D(canvas.Frame3D(rect(), clBtnShadow, clBtnHighlight), cl3DDkShadow, clBtnFace);
+        CalledByQt([this] {
+            TCanvas canvas(this);
+            canvas.Frame3D(canvas.Frame3D(rect(), clBtnShadow, clBtnHighlight), cl3DDkShadow, clBtnFace);
+        });
     }
 
     void focusOutEvent(QFocusEvent* event) override
@@ -41,9 +43,12 @@ public:
 
     State validate(QString& text, int&) const override
     {
-        bool accepted = true;
-        FRule(text, accepted);
-        return accepted ? Acceptable : Invalid;
+        // A rule that fails refuses the text.
+        return CalledByQt(Invalid, [&] {
+            bool accepted = true;
+            FRule(text, accepted);
+            return accepted ? Acceptable : Invalid;
+        });
     }
 
 private:

@@ -158,7 +158,7 @@ TCloseAction TForm::AskToClose()
 
 void TForm::Release()
 {
-    QMetaObject::invokeMethod(this, [this] { Free(); }, Qt::QueuedConnection);
+    RunLater(this, [this] { Free(); });
 }
 
 void TForm::SetActiveControl(TWinControl* control)
@@ -235,7 +235,7 @@ QWidget* TForm::HostWidget()
 void TForm::RequestUpdate()
 {
     if ((FWindow || FVisible) && !std::exchange(FUpdatePending, true))
-        QMetaObject::invokeMethod(this, &TForm::UpdateWindow, Qt::QueuedConnection);
+        RunLater(this, [this] { UpdateWindow(); });
 }
 
 void TForm::TakeFocusBack()

@@ -91,11 +91,11 @@ bool TFormWindow::event(QEvent* event)
 
     switch (event->type()) {
     case QEvent::ApplicationPaletteChange:
-        FForm->SystemColorsChanged();
+        CalledByQt([this] { FForm->SystemColorsChanged(); });
         update();
         break;
     case QEvent::ApplicationFontChange:
-        FForm->SystemFontChanged();
+        CalledByQt([this] { FForm->SystemFontChanged(); });
         update();
         break;
     default:
@@ -106,19 +106,29 @@ bool TFormWindow::event(QEvent* event)
 
 void TFormWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange) {
+    CalledByQt([this, event] { Changed(*event); });
+}
+
+void TFormWindow::Changed(const QEvent& event)
+{
+    if (event.type() == QEvent::ActivationChange) {
         FForm->InvalidateFrame();
         // The focus may reach a window late, when a modal one has come up over it since.
         const QWidget* modal = QApplication::activeModalWidget();
         if (isActiveWindow() && FForm->Visible() && (!modal || modal == this))
             Screen().SetActiveForm(FForm);
-    } else if (event->type() == QEvent::WindowStateChange && event->spontaneous() && isVisible()) {
+    } else if (event.type() == QEvent::WindowStateChange && event.spontaneous() && isVisible()) {
         if (isMinimized() != FForm->FMinimized)
             FForm->SetWindowState(isMinimized() ? TForm::wsMinimized : TForm::wsNormal);
     }
 }
 
 void TFormWindow::paintEvent(QPaintEvent*)
+{
+    CalledByQt([this] { Paint(); });
+}
+
+void TFormWindow::Paint()
 {
     TCanvas canvas(this);
     if (FForm->BorderStyle() == TForm::bsNone)
@@ -135,29 +145,31 @@ void TFormWindow::moveEvent(QMoveEvent* event)
 {
     // While the window is dragged, or has a move to come, the window manager's reports are behind the form.
     if (event->spontaneous() && isVisible() && !FForm->FUpdatePending && !QGuiApplication::mouseButtons())
-        FForm->Move(event->pos());
+        CalledByQt([this, event] { FForm->Move(event->pos()); });
 }
 
 void TFormWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    FForm->Close();
+    CalledByQt([this] { FForm->Close(); });
 }
 
 void TFormWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier)
-        return ShowWindowMenu(WindowMenuPosition());
-    if (event->modifiers().testFlag(Qt::ControlModifier))
-        return;
-    const int key = event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key();
-    FForm->OfferKey(FForm, key, event->text().isEmpty() ? QChar() : event->text().front());
+    CalledByQt([this, event] {
+        if (event->key() == Qt::Key_Space && event->modifiers() == Qt::AltModifier)
+            return ShowWindowMenu(WindowMenuPosition());
+        if (event->modifiers().testFlag(Qt::ControlModifier))
+            return;
+        const int key = event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key();
+        FForm->OfferKey(FForm, key, event->text().isEmpty() ? QChar() : event->text().front());
+    });
 }
 
 bool TFormWindow::focusNextPrevChild(bool next)
 {
     if (FForm)
-        Application().Guarded([&] { FForm->SelectNext(next); });
+        CalledByQt([this, next] { FForm->SelectNext(next); });
     return true;
 }
 
@@ -173,6 +185,5 @@ void TFormWindow::dropEvent(QDropEvent* event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
     // Later, because the source waits for the end of this event, and the handler may show a message.
-    const auto deliver = [form = FForm, files = LocalFiles(event->mimeData())] { form->OnDropFiles(files); };
-    QMetaObject::invokeMethod(FForm, deliver, Qt::QueuedConnection);
+    RunLater(FForm, [form = FForm, files = LocalFiles(event->mimeData())] { form->OnDropFiles(files); });
 }

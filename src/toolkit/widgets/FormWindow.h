@@ -34,6 +34,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void MousePress(const QMouseEvent& event);
+    void MouseDoubleClick(const QMouseEvent& event);
+    void MouseMove(const QMouseEvent& event);
+    void MouseRelease(const QMouseEvent& event);
+
     /// A move of the window, which has no edges, or a drag of some of its edges.
     struct TDrag {
         Qt::Edges Edges;
@@ -41,6 +46,8 @@ private:
         QRect Bounds;
     };
 
+    void Changed(const QEvent& event);
+    void Paint();
     void UpdateModality();
     void UpdateManagedStates(bool justShown);
 

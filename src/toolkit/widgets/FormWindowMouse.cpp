@@ -1,5 +1,6 @@
 #include "toolkit/widgets/FormWindow.h"
 
+#include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/Cursor.h"
 
 #include <QMenu>
@@ -31,15 +32,35 @@ QRect WithEdgesDragged(QRect bounds, Qt::Edges edges, QPoint distance, const TSi
 
 void TFormWindow::mousePressEvent(QMouseEvent* event)
 {
+    CalledByQt([this, event] { MousePress(*event); });
+}
+
+void TFormWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    CalledByQt([this, event] { MouseDoubleClick(*event); });
+}
+
+void TFormWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    CalledByQt([this, event] { MouseMove(*event); });
+}
+
+void TFormWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    CalledByQt([this, event] { MouseRelease(*event); });
+}
+
+void TFormWindow::MousePress(const QMouseEvent& event)
+{
     if (FDrag)
         return;
-    const QPoint point = event->position().toPoint();
-    const QPoint screenPoint = event->globalPosition().toPoint();
+    const QPoint point = event.position().toPoint();
+    const QPoint screenPoint = event.globalPosition().toPoint();
     const QRect caption = FForm->GetCaptionRect();
 
-    if (event->button() == Qt::RightButton && caption.contains(point))
+    if (event.button() == Qt::RightButton && caption.contains(point))
         return ShowWindowMenu(screenPoint);
-    if (event->button() != Qt::LeftButton)
+    if (event.button() != Qt::LeftButton)
         return;
     if (FForm->CaptionLayout().Icon.contains(point - caption.topLeft()))
         return ShowWindowMenu(WindowMenuPosition());
@@ -52,28 +73,28 @@ void TFormWindow::mousePressEvent(QMouseEvent* event)
         BeginDrag(edges, screenPoint);
 }
 
-void TFormWindow::mouseDoubleClickEvent(QMouseEvent* event)
+void TFormWindow::MouseDoubleClick(const QMouseEvent& event)
 {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = event.position().toPoint();
     const bool onText = FForm->CaptionLayout().Text.contains(point - FForm->GetCaptionRect().topLeft());
-    if (event->button() == Qt::LeftButton && onText && CanMaximize())
+    if (event.button() == Qt::LeftButton && onText && CanMaximize())
         Perform(TCaptionButton::Maximize);
     else
-        mousePressEvent(event);
+        MousePress(event);
 }
 
-void TFormWindow::mouseMoveEvent(QMouseEvent* event)
+void TFormWindow::MouseMove(const QMouseEvent& event)
 {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = event.position().toPoint();
     if (FDrag)
-        ContinueDrag(event->globalPosition().toPoint());
+        ContinueDrag(event.globalPosition().toPoint());
     else if (!FHeldButton)
         setCursor(ToQCursor(SizingCursor(EdgesAt(point))));
     else if (StoreIfChanged(FHeldButtonIsDown, ButtonAt(point) == FHeldButton))
         FForm->InvalidateFrame();
 }
 
-void TFormWindow::mouseReleaseEvent(QMouseEvent* event)
+void TFormWindow::MouseRelease(const QMouseEvent& event)
 {
     FDrag.reset();
     releaseMouse();
@@ -81,7 +102,7 @@ void TFormWindow::mouseReleaseEvent(QMouseEvent* event)
     if (!button)
         return;
     FForm->InvalidateFrame();
-    if (button == ButtonAt(event->position().toPoint()))
+    if (button == ButtonAt(event.position().toPoint()))
         Perform(*button);
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/widgets/OwnerDrawListBox.h"
 
+#include "toolkit/widgets/Application.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPaintEvent>
@@ -24,8 +26,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        TCanvas canvas(viewport());
-        FPaint(canvas, event->rect());
+        CalledByQt([this, event] {
+            TCanvas canvas(viewport());
+            FPaint(canvas, event->rect());
+        });
     }
 
     void keyPressEvent(QKeyEvent* event) override

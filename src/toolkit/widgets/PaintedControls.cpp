@@ -1,5 +1,7 @@
 #include "toolkit/widgets/PaintedControls.h"
 
+#include "toolkit/widgets/Application.h"
+
 #include <QWidget>
 
 namespace {
@@ -16,8 +18,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        TCanvas canvas(this);
-        FPaint(canvas);
+        CalledByQt([this] {
+            TCanvas canvas(this);
+            FPaint(canvas);
+        });
     }
 
 private:

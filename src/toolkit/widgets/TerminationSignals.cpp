@@ -1,5 +1,7 @@
 #include "toolkit/widgets/TerminationSignals.h"
 
+#include "toolkit/widgets/Application.h"
+
 #include <QSocketNotifier>
 
 #include <sys/eventfd.h>
@@ -30,7 +32,7 @@ void OnTerminationSignal(QObject* context, const std::function<void()>& handler)
     QObject::connect(notifier, &QSocketNotifier::activated, context, [handler] {
         eventfd_t rings = 0;
         eventfd_read(Doorbell, &rings);
-        handler();
+        CalledByQt(handler);
     });
 
     struct sigaction action = {};

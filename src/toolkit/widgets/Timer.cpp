@@ -1,5 +1,7 @@
 #include "toolkit/widgets/Timer.h"
 
+#include "toolkit/widgets/Application.h"
+
 TTimer::TTimer(TComponent* owner)
     : TComponent(owner)
 {
@@ -21,7 +23,7 @@ void TTimer::SetInterval(int interval)
 void TTimer::timerEvent(QTimerEvent*)
 {
     if (!IsLoading() && !IsDestroying())
-        OnTimer(this);
+        CalledByQt([this] { OnTimer(this); });
 }
 
 void TTimer::Restart()

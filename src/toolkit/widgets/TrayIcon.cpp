@@ -25,7 +25,7 @@ TTray& Tray()
 /// After the tray's own event has ended, since the step may take the icon away.
 void Later(QObject* context, const std::function<void()>& step)
 {
-    QMetaObject::invokeMethod(context, step, Qt::QueuedConnection);
+    RunLater(context, step);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void TTrayIcon::RequestUpdate()
 {
     // A timer comes after the forms' updates, so that the tray never holds up a window or its first song.
     if (!std::exchange(Tray().UpdatePending, true))
-        QTimer::singleShot(std::chrono::milliseconds(1), &Application(), &TTrayIcon::UpdateTray);
+        QTimer::singleShot(std::chrono::milliseconds(1), &Application(), [] { CalledByQt(&TTrayIcon::UpdateTray); });
 }
 
 void TTrayIcon::UpdateTray()
