@@ -66,6 +66,7 @@ TOpenPictureDialog::TOpenPictureDialog(TComponent* owner)
     : TOpenDialog(owner)
 {
     SetFilter("Pictures (*.bmp, *.png, *.jpg, *.gif, *.ico)|*.bmp;*.dib;*.png;*.jpg;*.jpeg;*.gif;*.ico");
+    SetOptions(ofFileMustExist);
 }
 
 TSavePictureDialog::TSavePictureDialog(TComponent* owner)

@@ -78,9 +78,10 @@ protected:
     void SetMode(QFileDialog& dialog) const override;
 };
 
-/// Starts with a filter for all that TPicture reads.
+/// Starts with a filter for all that TPicture reads, and takes only a file that exists.
 class TOpenPictureDialog : public TOpenDialog {
     Q_OBJECT
+    Q_CLASSINFO("Defaults", "Options=[ofFileMustExist]")
 
 public:
     explicit TOpenPictureDialog(TComponent* owner = nullptr);
