@@ -17,13 +17,13 @@ TProgram::TProgram(const QStringList& arguments, const QString& program)
     FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     FProcess.start(program, arguments);
 
-    // A message box has the same title, but is not frameless.
+    // A message box may have the same title, but it is a dialog.
     const auto findMainWindow = [this] {
         try {
             const QString found = Xdotool(
                 {"search", "--all", "--onlyvisible", "--pid", QString::number(ProcessId()), "--name", "^Quor(: .*)?$"});
             for (const TWindowId& window : found.split(u'\n')) {
-                if (WindowProperty(window, "_NET_WM_WINDOW_TYPE").contains("OVERRIDE"))
+                if (!WindowProperty(window, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_DIALOG"))
                     FWindow = window;
             }
         } catch (const Exception&) {

@@ -158,13 +158,13 @@ void TForm::DrawCaption(TCanvas& canvas, bool active)
     DrawCaptionIcon(canvas);
     DrawCaptionButtons(canvas);
     canvas.Painter().setFont(SystemCaptionFont());
-    canvas.SetTextColor(active ? clCaptionText : clInactiveCaptionText);
+    canvas.SetTextColor(CaptionTextColor(active));
     DrawCaptionText(canvas, CaptionLayout().Text);
 }
 
 void TForm::FillCaptionSolid(TCanvas& canvas, bool active)
 {
-    canvas.FillRect({QPoint(), GetCaptionRect().size()}, active ? clActiveCaption : clInactiveCaption);
+    canvas.FillRect({QPoint(), GetCaptionRect().size()}, CaptionColor(active));
 }
 
 void TForm::DrawCaptionIcon(TCanvas& canvas)
@@ -184,14 +184,10 @@ void TForm::DrawCaptionButtons(TCanvas& canvas)
 
 void TForm::DrawCaptionText(TCanvas& canvas, const QRect& rect)
 {
-    const QRect place = rect.adjusted(2, 0, 0, 0);
-    const QString text = canvas.Painter().fontMetrics().elidedText(Caption(), Qt::ElideRight, place.width());
-    canvas.DrawText(place, Qt::AlignVCenter | Qt::TextSingleLine, text);
+    ::DrawCaptionText(canvas, rect, Caption());
 }
 
 QFont TForm::SystemCaptionFont()
 {
-    QFont font = QGuiApplication::font();
-    font.setBold(true);
-    return font;
+    return CaptionFont();
 }

@@ -1,5 +1,8 @@
 #include "toolkit/widgets/Frame.h"
 
+#include <QGuiApplication>
+
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -95,6 +98,9 @@ void DrawGlyph(TCanvas& canvas, TGlyph glyph, QPoint origin, TColor color)
     }
 }
 
+/// Between the start of the caption's text rectangle and its first letter.
+constexpr int CaptionTextIndent = 2;
+
 int FrameWidth(TForm::TFormBorderStyle style)
 {
     return IsSizeable(style) ? FrameMetrics::SizingFrame : FrameMetrics::DialogFrame;
@@ -186,6 +192,32 @@ TCaptionLayout LayOutCaption(TForm::TFormBorderStyle style, TForm::TBorderIcons 
     return layout;
 }
 
+int WindowWidthForCaption(TForm::TFormBorderStyle style, TForm::TBorderIcons icons, const QString& text)
+{
+    // What the icon, the buttons and the frame take does not depend on the width; any wide enough will do.
+    const QSize window(1000, 100);
+    const QRect caption = CaptionRectOf(style, window);
+    const int taken = window.width() - LayOutCaption(style, icons, caption.size()).Text.width();
+    return taken + CaptionTextIndent + int(std::ceil(QFontMetricsF(CaptionFont()).horizontalAdvance(text)));
+}
+
+QFont CaptionFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    return font;
+}
+
+TColor CaptionColor(bool active)
+{
+    return active ? clActiveCaption : clInactiveCaption;
+}
+
+TColor CaptionTextColor(bool active)
+{
+    return active ? clCaptionText : clInactiveCaptionText;
+}
+
 void DrawFrame(TCanvas& canvas, QSize windowSize)
 {
     const QRect outerRing = canvas.Frame3D({QPoint(), windowSize}, clBtnFace, cl3DDkShadow);
@@ -206,4 +238,11 @@ void DrawCaptionButton(TCanvas& canvas, const TCaptionLayout::TButton& button, b
     if (!button.Enabled)
         DrawGlyph(canvas, glyph, origin + shift, clBtnHighlight);
     DrawGlyph(canvas, glyph, origin, button.Enabled ? clBtnText : clBtnShadow);
+}
+
+void DrawCaptionText(TCanvas& canvas, const QRect& rect, const QString& text)
+{
+    const QRect place = rect.adjusted(CaptionTextIndent, 0, 0, 0);
+    const QString shown = canvas.Painter().fontMetrics().elidedText(text, Qt::ElideRight, place.width());
+    canvas.DrawText(place, Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }

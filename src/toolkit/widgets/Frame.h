@@ -41,7 +41,17 @@ struct TCaptionLayout {
 };
 
 TCaptionLayout LayOutCaption(TForm::TFormBorderStyle style, TForm::TBorderIcons icons, QSize captionSize);
+/// The width of a window whose caption shows all of this text in the caption font, beside its icon and buttons.
+int WindowWidthForCaption(TForm::TFormBorderStyle style, TForm::TBorderIcons icons, const QString& text);
+
+/// The application's font, bold.
+QFont CaptionFont();
+/// The colour of the caption's bar and of its text.
+TColor CaptionColor(bool active);
+TColor CaptionTextColor(bool active);
 
 /// All of the frame but its caption.
 void DrawFrame(TCanvas& canvas, QSize windowSize);
 void DrawCaptionButton(TCanvas& canvas, const TCaptionLayout::TButton& button, bool pressed, bool maximized);
+/// In the canvas's font, the text's end given up for an ellipsis when it does not fit.
+void DrawCaptionText(TCanvas& canvas, const QRect& rect, const QString& text);

@@ -1,11 +1,132 @@
 #include "toolkit/widgets/MessageBoxes.h"
 
 #include "toolkit/widgets/Application.h"
+#include "toolkit/widgets/Frame.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
 
 namespace {
+
+/// A box framed like a dialog form: its caption drags it, and has only a close button and room for all of its text.
+/// Its frame and caption lie in its contents margins, which the box's own sizing counts.
+class TFramedBox : public QMessageBox {
+public:
+    TFramedBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons)
+        : QMessageBox(icon, caption, text, buttons, nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        setTextFormat(Qt::PlainText);
+        setContentsMargins(FrameMarginsOf(Style));
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // The box fits itself to its text whenever it shows and its layout, font or style changes.
+        const bool handled = QMessageBox::event(event);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::WindowTitleChange:
+            MakeRoomForCaption();
+            break;
+        case QEvent::ActivationChange:
+            update(CaptionRect());
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        TCanvas canvas(this);
+        DrawFrame(canvas, size());
+        const QRect caption = CaptionRect();
+        const bool active = isActiveWindow();
+        canvas.Painter().setClipRect(caption);
+        canvas.Painter().translate(caption.topLeft());
+        canvas.FillRect({QPoint(), caption.size()}, CaptionColor(active));
+        const TCaptionLayout layout = CaptionLayout();
+        for (const TCaptionLayout::TButton& button : layout.Buttons)
+            DrawCaptionButton(canvas, button, FCloseHeld && FCloseIsDown, false);
+        canvas.Painter().setFont(CaptionFont());
+        canvas.SetTextColor(CaptionTextColor(active));
+        DrawCaptionText(canvas, layout.Text, windowTitle());
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPoint point = event->position().toPoint();
+        if (event->button() != Qt::LeftButton || !CaptionRect().contains(point))
+            return QMessageBox::mousePressEvent(event);
+        FCloseHeld = FCloseIsDown = IsOnClose(point);
+        if (FCloseHeld)
+            update(CaptionRect());
+        else
+            FDragOffset = event->globalPosition().toPoint() - pos();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (FDragOffset)
+            move(event->globalPosition().toPoint() - *FDragOffset);
+        else if (FCloseHeld && StoreIfChanged(FCloseIsDown, IsOnClose(event->position().toPoint())))
+            update(CaptionRect());
+        else
+            QMessageBox::mouseMoveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        FDragOffset.reset();
+        if (!std::exchange(FCloseHeld, false))
+            return QMessageBox::mouseReleaseEvent(event);
+        update(CaptionRect());
+        // As the Escape key would: the box ends with its escape button's answer, or stays when it has none.
+        if (IsOnClose(event->position().toPoint()))
+            close();
+    }
+
+private:
+    static constexpr TForm::TFormBorderStyle Style = TForm::bsDialog;
+    static constexpr TForm::TBorderIcons Icons = TForm::biSystemMenu;
+
+    QRect CaptionRect() const { return CaptionRectOf(Style, size()); }
+    TCaptionLayout CaptionLayout() const { return LayOutCaption(Style, Icons, CaptionRect().size()); }
+
+    bool IsOnClose(QPoint point) const
+    {
+        const QPoint inCaption = point - CaptionRect().topLeft();
+        return std::ranges::any_of(CaptionLayout().Buttons, [inCaption](const TCaptionLayout::TButton& button) {
+            return button.Kind == TCaptionButton::Close && button.Rect.contains(inCaption);
+        });
+    }
+
+    void MakeRoomForCaption()
+    {
+        const QRect workArea = screen()->availableGeometry();
+        const int wanted = std::min(WindowWidthForCaption(Style, Icons, windowTitle()), workArea.width());
+        if (!isVisible() || width() >= wanted)
+            return;
+        // Wrapped text takes fewer lines in a wider box.
+        const int height =
+            layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : this->height();
+        setFixedSize(wanted, height);
+        if (!workArea.contains(geometry()))
+            move(std::clamp(x(), workArea.left(), workArea.right() + 1 - wanted), y());
+    }
+
+    std::optional<QPoint> FDragOffset;
+    bool FCloseHeld = false;
+    bool FCloseIsDown = false;
+};
 
 struct TLook {
     QMessageBox::Icon Icon;
@@ -21,8 +142,7 @@ constexpr TLook Looks[] = {
 int Show(QString text, const QString& caption, TMessageType type, QMessageBox::StandardButtons buttons)
 {
     text.replace("\r\n", "\n").replace("\n\r", "\n").replace(u'\r', u'\n');
-    QMessageBox box(Looks[type].Icon, caption, text, buttons);
-    box.setTextFormat(Qt::PlainText);
+    TFramedBox box(Looks[type].Icon, caption, text, buttons);
     if (Application().Execute(box))
         return box.result();
     qWarning("%s", qUtf8Printable(text));
