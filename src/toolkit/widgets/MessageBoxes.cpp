@@ -46,6 +46,30 @@ protected:
 
     void paintEvent(QPaintEvent*) override
     {
+        CalledByQt([this] { Paint(); });
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        CalledByQt([this, event] { MousePress(*event); });
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        CalledByQt([this, event] { MouseMove(*event); });
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        CalledByQt([this, event] { MouseRelease(*event); });
+    }
+
+private:
+    static constexpr TForm::TFormBorderStyle Style = TForm::bsDialog;
+    static constexpr TForm::TBorderIcons Icons = TForm::biSystemMenu;
+
+    void Paint()
+    {
         TCanvas canvas(this);
         DrawFrame(canvas, size());
         const QRect caption = CaptionRect();
@@ -61,42 +85,38 @@ protected:
         DrawCaptionText(canvas, layout.Text, windowTitle());
     }
 
-    void mousePressEvent(QMouseEvent* event) override
+    void MousePress(QMouseEvent& event)
     {
-        const QPoint point = event->position().toPoint();
-        if (event->button() != Qt::LeftButton || !CaptionRect().contains(point))
-            return QMessageBox::mousePressEvent(event);
+        const QPoint point = event.position().toPoint();
+        if (event.button() != Qt::LeftButton || !CaptionRect().contains(point))
+            return QMessageBox::mousePressEvent(&event);
         FCloseHeld = FCloseIsDown = IsOnClose(point);
         if (FCloseHeld)
             update(CaptionRect());
         else
-            FDragOffset = event->globalPosition().toPoint() - pos();
+            FDragOffset = event.globalPosition().toPoint() - pos();
     }
 
-    void mouseMoveEvent(QMouseEvent* event) override
+    void MouseMove(QMouseEvent& event)
     {
         if (FDragOffset)
-            move(event->globalPosition().toPoint() - *FDragOffset);
-        else if (FCloseHeld && StoreIfChanged(FCloseIsDown, IsOnClose(event->position().toPoint())))
+            move(event.globalPosition().toPoint() - *FDragOffset);
+        else if (FCloseHeld && StoreIfChanged(FCloseIsDown, IsOnClose(event.position().toPoint())))
             update(CaptionRect());
         else
-            QMessageBox::mouseMoveEvent(event);
+            QMessageBox::mouseMoveEvent(&event);
     }
 
-    void mouseReleaseEvent(QMouseEvent* event) override
+    void MouseRelease(QMouseEvent& event)
     {
         FDragOffset.reset();
         if (!std::exchange(FCloseHeld, false))
-            return QMessageBox::mouseReleaseEvent(event);
+            return QMessageBox::mouseReleaseEvent(&event);
         update(CaptionRect());
         // As the Escape key would: the box ends with its escape button's answer, or stays when it has none.
-        if (IsOnClose(event->position().toPoint()))
+        if (IsOnClose(event.position().toPoint()))
             close();
     }
-
-private:
-    static constexpr TForm::TFormBorderStyle Style = TForm::bsDialog;
-    static constexpr TForm::TBorderIcons Icons = TForm::biSystemMenu;
 
     QRect CaptionRect() const { return CaptionRectOf(Style, size()); }
     TCaptionLayout CaptionLayout() const { return LayOutCaption(Style, Icons, CaptionRect().size()); }
