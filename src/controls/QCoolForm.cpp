@@ -4,11 +4,12 @@
 #include "toolkit/widgets/Application.h"
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/Frame.h"
+#include "toolkit/widgets/MessageBoxes.h"
 
 #include <QDeadlineTimer>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QWidget>
 
 namespace {
 
@@ -23,12 +24,8 @@ public:
     {
         if (!FNextTurn.hasExpired())
             return;
-        if (!FBox) {
-            FBox.emplace(QMessageBox::Information, "Information", "Please Wait... the mask is being updated");
-            FBox->setStandardButtons(QMessageBox::NoButton);
-            FBox->setModal(false);
-            FBox->show();
-        }
+        if (!FBox)
+            FBox = ShowNotice("Please Wait... the mask is being updated", "Information", mtInformation);
         Application().ProcessMessages();
         FNextTurn.setRemainingTime(Patience);
     }
@@ -37,7 +34,7 @@ private:
     static constexpr std::chrono::milliseconds Patience{50};
 
     QDeadlineTimer FNextTurn{Patience};
-    std::optional<QMessageBox> FBox;
+    std::unique_ptr<QWidget> FBox;
 };
 
 } // namespace

@@ -9,8 +9,12 @@
 #include "controls/URLLabel.h"
 #include "support/Windows.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
 /// Stands in for the desktop's browser.
 class TBrowser : public QObject {
@@ -159,6 +163,48 @@ TEST(SkinControls, FormWhoseSizeComesBackInOneHandlerShowsItsNewBackgroundWhole)
     time->SetCaption("03:45");
     form->SetSize(window.size());
     EXPECT_TRUE(WaitFor([&] { return !Contains(Screenshot(window), OldColor); }));
+}
+
+TEST(SkinControls, ALongMaskScanShowsANoticeWithoutButtonsUntilItEnds)
+{
+    const auto form = MakeOwned<TForm>();
+    form->SetBorderStyle(TForm::bsNone);
+    form->SetBounds({100, 100, 300, 200});
+    ShowAndWait(form.get());
+    // The finest pattern, as large as a mask may be, takes far longer to scan than the notice waits.
+    QImage mask(4000, 3000, QImage::Format_Mono);
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x)
+            mask.setPixel(x, y, (x ^ y) & 1);
+    }
+    const auto notices = [] {
+        QList<QMessageBox*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                shown.append(box);
+        }
+        return shown;
+    };
+    QStringList seen;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [&] {
+        for (const QMessageBox* box : notices()) {
+            seen.append(QString("%1: %2, %3 buttons, %4")
+                            .arg(box->windowTitle(), box->text())
+                            .arg(box->buttons().size())
+                            .arg(box->windowFlags().testFlag(Qt::FramelessWindowHint) ? "framed by us"
+                                                                                      : "framed by the desktop"));
+        }
+    });
+    looking.start(1);
+
+    auto* shaper = new TQCoolForm(form.get());
+    shaper->Mask()->Bitmap()->SetImage(QImage(mask));
+    looking.stop();
+
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), "Information: Please Wait... the mask is being updated, 0 buttons, framed by us");
+    EXPECT_TRUE(notices().isEmpty());
 }
 
 #include "DesktopTest.moc"

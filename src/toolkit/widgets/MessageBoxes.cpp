@@ -159,10 +159,14 @@ constexpr TLook Looks[] = {
     {QMessageBox::Warning, "Warning"}, {QMessageBox::Critical, "Error"},
 };
 
-int Show(QString text, const QString& caption, TMessageType type, QMessageBox::StandardButtons buttons)
+QString WithLineBreaks(QString text)
 {
-    text.replace("\r\n", "\n").replace("\n\r", "\n").replace(u'\r', u'\n');
-    TFramedBox box(Looks[type].Icon, caption, text, buttons);
+    return text.replace("\r\n", "\n").replace("\n\r", "\n").replace(u'\r', u'\n');
+}
+
+int Show(const QString& text, const QString& caption, TMessageType type, QMessageBox::StandardButtons buttons)
+{
+    TFramedBox box(Looks[type].Icon, caption, WithLineBreaks(text), buttons);
     if (Application().Execute(box))
         return box.result();
     qWarning("%s", qUtf8Printable(text));
@@ -170,6 +174,16 @@ int Show(QString text, const QString& caption, TMessageType type, QMessageBox::S
 }
 
 } // namespace
+
+std::unique_ptr<QWidget> ShowNotice(const QString& text, const QString& caption, TMessageType type)
+{
+    auto box = std::make_unique<TFramedBox>(Looks[type].Icon, caption, WithLineBreaks(text), QMessageBox::NoButton);
+    // Set once more, or the box would give itself an OK button as it shows.
+    box->setStandardButtons(QMessageBox::NoButton);
+    box->setModal(false);
+    box->show();
+    return box;
+}
 
 void MessageBox(const QString& text, const QString& caption, TMessageType type)
 {
