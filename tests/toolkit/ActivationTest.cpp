@@ -82,8 +82,11 @@ TEST_F(Activation, ReturnsWithTheFocusToTheFormThatHadItWhenSomethingOverItClose
     QString typed;
     for (const auto& [what, show] : shown) {
         show();
-        EXPECT_TRUE(WaitFor([this] { return ActiveWindow() == IdOf(Other); })) << what;
-        EXPECT_EQ(Screen().ActiveForm(), &Other) << what;
+        // The desktop's focus, and the program's own idea of it once it has caught up.
+        EXPECT_TRUE(WaitFor([this] {
+            return ActiveWindow() == IdOf(Other) && QApplication::activeWindow() == Other.Widget()->window()
+                   && Screen().ActiveForm() == &Other;
+        })) << what;
         SendText("x");
         typed += u'x';
         EXPECT_TRUE(WaitFor([&] { return Second->Text() == typed; })) << what;

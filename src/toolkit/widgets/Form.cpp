@@ -254,6 +254,10 @@ void TForm::UpdateWindow()
         return;
 
     const bool appears = wanted && !FWindow->isVisible();
+    // The window manager would hand the focus of a window that goes to a window of its own choice, often the main
+    // form's, so it is handed on first.
+    if (TForm* successor = Screen().Successor(this); successor && !wanted && FWindow->isVisible())
+        successor->TakeFocusBack();
     FWindow->Update(wanted);
     // A Repaint in the middle of a handler has Qt paint all that waits in the window, for the size that the form had
     // at that moment. A size that has come back by now leaves Qt nothing to repaint, so the window is repainted here,

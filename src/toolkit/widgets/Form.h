@@ -201,7 +201,6 @@ protected:
 private:
     friend class TApplication;
     friend class TFormWindow;
-    friend class TScreen;
 
     QMargins FrameMargins() const override;
     QWidget* HostWidget() override;

@@ -22,16 +22,19 @@ void TScreen::RemoveForm(TForm* form)
     FActiveForm = nullptr;
 }
 
-void TScreen::FormHidden(const TForm* form)
+TForm* TScreen::Successor(const TForm* form) const
 {
     if (form != FActiveForm)
-        return;
+        return nullptr;
     const auto next =
         std::ranges::find_if(FForms, [form](const TForm* other) { return other != form && other->Visible(); });
-    TForm* const previous = next == FForms.end() ? nullptr : *next;
-    SetActiveForm(previous);
-    if (previous && previous == FActiveForm)
-        previous->TakeFocusBack();
+    return next == FForms.end() ? nullptr : *next;
+}
+
+void TScreen::FormHidden(const TForm* form)
+{
+    if (form == FActiveForm)
+        SetActiveForm(Successor(form));
 }
 
 void TScreen::SetActiveForm(TForm* form)

@@ -22,6 +22,8 @@ private:
 
     void AddForm(TForm* form) { FForms.append(form); }
     void RemoveForm(TForm* form);
+    /// The form that becomes the active one when this one goes, if this one is active.
+    TForm* Successor(const TForm* form) const;
     void FormHidden(const TForm* form);
     void SetActiveForm(TForm* form);
 
