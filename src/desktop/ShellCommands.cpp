@@ -1,14 +1,13 @@
 #include "desktop/ShellCommands.h"
 
+#include "platform/Files.h"
 #include "platform/Text.h"
-
-#include <QFileInfo>
 
 QString TrimAfterExe(const QString& command)
 {
     // A folder's name may hold ".exe" too, so a program file that the command names whole is taken whole.
     const QString beforeFile = command.section(" %1", 0, 0);
-    if (QFileInfo(beforeFile).isFile())
+    if (FileExists(beforeFile))
         return beforeFile;
     constexpr QStringView extension = u".EXE";
     const qsizetype found = command.indexOf(extension, 0, Qt::CaseInsensitive);
