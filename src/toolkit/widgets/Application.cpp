@@ -251,20 +251,22 @@ void TApplication::BringToFront()
 
 void TApplication::HandleException(const std::exception& error)
 {
-    const QString message = error.what();
-    if (FErrorsShown.contains(message))
-        return;
-    FErrorsShown.append(message);
-    ShowError(message);
+    if (const QString message = error.what(); IsNewError(message))
+        ShowError(message);
 }
 
 void TApplication::HandleExceptionLater(const std::exception& error)
 {
-    const QString message = error.what();
+    if (const QString message = error.what(); IsNewError(message))
+        QMetaObject::invokeMethod(this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
+}
+
+bool TApplication::IsNewError(const QString& message)
+{
     if (FErrorsShown.contains(message))
-        return;
+        return false;
     FErrorsShown.append(message);
-    QMetaObject::invokeMethod(this, [this, message] { ShowError(message); }, Qt::QueuedConnection);
+    return true;
 }
 
 void TApplication::ShowError(const QString& message)

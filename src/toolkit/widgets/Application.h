@@ -101,6 +101,8 @@ private:
     void Idle();
     void EndSession();
     void CloseUnasked();
+    /// False for a message whose box is up or on its way; otherwise it is noted as on its way.
+    bool IsNewError(const QString& message);
     void ShowError(const QString& message);
 
     std::unique_ptr<TQtApplication> FQt;
