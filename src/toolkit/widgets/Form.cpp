@@ -256,7 +256,7 @@ void TForm::UpdateWindow()
     const bool appears = wanted && !FWindow->isVisible();
     // The window manager would hand the focus of a window that goes to a window of its own choice, often the main
     // form's, so it is handed on first.
-    if (TForm* successor = Screen().Successor(this); successor && !wanted && FWindow->isVisible())
+    if (TForm* successor = !wanted && FWindow->isVisible() ? Screen().Successor(this) : nullptr)
         successor->TakeFocusBack();
     FWindow->Update(wanted);
     // A Repaint in the middle of a handler has Qt paint all that waits in the window, for the size that the form had
