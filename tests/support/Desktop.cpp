@@ -1,6 +1,7 @@
 #include "support/Desktop.h"
 
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace {
 
@@ -69,6 +70,11 @@ TWindowId AwaitWindow(const QString& title)
 TWindowId ActiveWindow()
 {
     return Xdotool({"getwindowfocus", "-f"});
+}
+
+TWindowId IdOf(const QWidget& window)
+{
+    return QString::number(window.winId());
 }
 
 QRect WindowRect(const TWindowId& window)

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+class QWidget;
+
 // The private desktop, seen and worked from outside like a user does. Points are on the screen.
 
 using TWindowId = QString;
@@ -24,6 +26,8 @@ TWindowId FindWindow(const QString& title);
 /// Waits for it, and raises an error when it does not come.
 TWindowId AwaitWindow(const QString& title);
 TWindowId ActiveWindow();
+/// The X window of one of the test's own top-level widgets.
+TWindowId IdOf(const QWidget& window);
 QRect WindowRect(const TWindowId& window);
 /// What xprop prints for a property such as _NET_WM_STATE.
 QString WindowProperty(const TWindowId& window, const QString& name);

@@ -15,7 +15,7 @@ namespace {
 
 TWindowId IdOf(const TForm& form)
 {
-    return QString::number(form.Widget()->window()->winId());
+    return IdOf(*form.Widget()->window());
 }
 
 /// The main form, and another form in front of it whose second box has the keyboard focus.

@@ -15,11 +15,6 @@ namespace {
 constexpr TForm::TFormBorderStyle Style = TForm::bsDialog;
 constexpr TForm::TBorderIcons Icons = TForm::biSystemMenu;
 
-TWindowId IdOf(const QWidget& window)
-{
-    return QString::number(window.winId());
-}
-
 /// White where a caption's pixels differ from its bar's colour, black elsewhere, over the columns from the first
 /// that differs to the last.
 QImage TextMarks(const QImage& caption)
