@@ -2,6 +2,7 @@
 
 #include "platform/Exception.h"
 #include "platform/Files.h"
+#include "toolkit/graphics/BitmapFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -43,7 +44,11 @@ TDecodedImage DecodeImage(const QByteArray& bytes)
     const bool known = QByteArrayList{"bmp", "png", "jpeg", "gif", "ico", "cur"}.contains(format);
     const auto fits = [](QSize size) { return size.width() <= MaxImageSide && size.height() <= MaxImageSide; };
 
-    const QImage image = known && fits(reader.size()) ? reader.read() : QImage();
+    // Qt's bitmap reader gives the rows that a file lacks as they were in memory; its other readers give no image,
+    // or a whole one.
+    const QImage image = !known || !fits(reader.size()) ? QImage()
+                         : format == "bmp"              ? DecodeBitmapFile(bytes)
+                                                        : reader.read();
     if (image.isNull() || !fits(image.size()))
         throw EReadError("Bitmap image is not valid");
     return {image, format == "ico" || format == "cur"};
