@@ -8,11 +8,20 @@
 #include "toolkit/widgets/Timer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
+
+/// Whether a file can have this name. The input may give names that hold NUL bytes or are too long for any file.
+bool CanBeFileName(const QString& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains(QChar(0))
+           && QFile::encodeName(name).size() <= NAME_MAX;
+}
 
 /// Gives the INI text, after writing the pictures that follow it into the morph's folder.
 QByteArrayView WritePictures(QByteArrayView bytes, const QString& folder)
@@ -30,7 +39,7 @@ QByteArrayView WritePictures(QByteArrayView bytes, const QString& folder)
         next = bytes.indexOf(marker, nameEnd);
         const QString name = QFileInfo(QString::fromLatin1(bytes.sliced(nameStart, nameEnd - nameStart))).fileName();
         const QByteArrayView picture = bytes.sliced(nameEnd + 1, (next < 0 ? bytes.size() : next) - nameEnd - 1);
-        if (!name.isEmpty() && name != "." && name != "..")
+        if (CanBeFileName(name))
             InputFile("Fuzz.DAT/" + name, picture);
     }
     return text;
