@@ -5,6 +5,8 @@
 #include "support/Support.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -29,6 +31,22 @@ void SaveSettings(const QString& path, bool longer)
     for (int number = 0; number < (longer ? 5000 : 3); ++number)
         settings.WriteString("Main", QString("Key%1").arg(number), "True");
     settings.UpdateFile();
+}
+
+/// What a kill leaves beside the file, once the file itself has been taken away. Between the link of its temporary
+/// file and the rename, a kill leaves that temporary file: Linux has no way to make the two one step. The file itself
+/// is whole even then. The temporary file found is removed, so that each kill is judged alone.
+QStringList LeftBesides(const QString& folder, const QString& fileName)
+{
+    QStringList left = QDir(folder).entryList(QDir::Files);
+    if (!left.removeOne(fileName))
+        return {"no " + fileName};
+    const QRegularExpression temporary("^" + QRegularExpression::escape(fileName) + R"(\.\w{6}$)");
+    if (left.size() == 1 && temporary.match(left.first()).hasMatch()) {
+        QFile::remove(folder + "/" + left.first());
+        left.clear();
+    }
+    return left;
 }
 
 void SaveTagTitled(const QString& path, bool longer)
@@ -66,7 +84,7 @@ TEST(Saving, AKillAtAnyMomentLeavesTheOldFileOrTheWholeNewOne)
                             const QByteArray found = ReadFile(path);
                             EXPECT_TRUE(found == shorter || found == longer)
                                 << qPrintable(saveCase.FileName) << ": " << found.size() << " bytes";
-                            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{saveCase.FileName});
+                            EXPECT_EQ(LeftBesides(folder, saveCase.FileName), QStringList());
                         });
     }
 }
