@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using testing::ElementsAre;
@@ -15,7 +17,8 @@ namespace {
 QImage Plain(int width, int height)
 {
     QImage image(width, height, QImage::Format_Mono);
-    image.fill(0);
+    // QImage::fill leaves the padding at the end of each row unwritten, and a bitmap file holds that padding.
+    std::fill_n(image.bits(), image.sizeInBytes(), 0);
     return image;
 }
 
