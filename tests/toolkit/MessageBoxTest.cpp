@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -143,6 +144,62 @@ TEST(MessageBox, IsNeverWiderThanTheScreen)
                          << testing::PrintToString(window);
                      PointerClick(CloseButtonOf(window));
                  });
+}
+
+TEST(MessageBox, ShowsAllOfItsTextAndBreaksOnlyAWordTooWideForTheScreen)
+{
+    constexpr QChar zeroWidthSpace(0x200B);
+    const QString sentences = QString("Wraps at its spaces. ").repeated(12);
+    const QString folders = "/tmp/" + QString("Folder/").repeated(30) + "Song.mp3";
+    // The box grows past half the screen for the first, but cannot grow to the width of the second.
+    const QString wideWord = QString(90, u'B') + ".m3u";
+    const QString tooWideWord = QString(240, u'A') + ".m3u";
+    const QString sentence = " is too large to read, and so it stays closed.";
+    struct TCase {
+        QString Before;
+        QString Word;
+        QString After;
+        /// Whether the word is shown with breaks in it.
+        bool Broken;
+    };
+    const TCase cases[] = {
+        // clang-format off
+        // text before the word           word          text after it  broken
+        {"File Moved!",                   "",           "",            false},
+        {sentences,                       "",           "",            false},
+        {"Cannot open file ",             folders,      "",            false},
+        {"Cannot open file /tmp/",        wideWord,     "",            false},
+        {"Cannot open file /tmp/quor/",   tooWideWord,  "",            true},
+        {"",                              tooWideWord,  sentence,      true},
+        // clang-format on
+    };
+    for (const auto& [before, word, after, broken] : cases) {
+        const QString message = before + word + after;
+        WhileInFront([&] { MessageBox(message, "Quor"); },
+                     [&](QMessageBox& box) {
+                         const QRect window = WindowRect(IdOf(box));
+                         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(window))
+                             << qUtf8Printable(message) << ": " << testing::PrintToString(window);
+
+                         // The label wraps its text as Qt's plain text does; the lines that it needs fit in it.
+                         const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+                         ASSERT_TRUE(label);
+                         const QString shown = label->text();
+                         const QRect room = label->contentsRect();
+                         const QRect lines =
+                             label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, shown);
+                         EXPECT_TRUE(room.contains(lines))
+                             << qUtf8Printable(message) << ": " << testing::PrintToString(lines) << " in "
+                             << testing::PrintToString(room);
+                         EXPECT_TRUE(box.rect().contains(QRect(label->mapTo(&box, QPoint()), label->size())))
+                             << qUtf8Printable(message);
+                         EXPECT_EQ(QString(shown).remove(zeroWidthSpace), message);
+                         EXPECT_EQ(shown != message, broken) << qUtf8Printable(message);
+                         EXPECT_TRUE(shown.startsWith(before) && shown.endsWith(after)) << qUtf8Printable(shown);
+
+                         PointerClick(CloseButtonOf(window));
+                     });
+    }
 }
 
 TEST(MessageBox, CloseButtonAnswersAsTheEscapeKeyDoes)

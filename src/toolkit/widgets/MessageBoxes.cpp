@@ -4,12 +4,40 @@
 #include "toolkit/widgets/Frame.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 namespace {
+
+constexpr QChar ZeroWidthSpace(0x200B);
+
+/// The text with a zero-width space between the characters of each word wider than the width, so that word wrapping
+/// can break such a word anywhere. A word runs from one line break opportunity to the next. All other text stays.
+QString WithBreaksInWordsWiderThan(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QString broken;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = lines.toNextBoundary(); end != -1; start = end, end = lines.toNextBoundary()) {
+        const QString word = text.mid(start, end - start);
+        // Spaces at the end of a line take no room.
+        if (metrics.horizontalAdvance(word.trimmed()) <= width) {
+            broken += word;
+            continue;
+        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+        for (qsizetype from = 0, to = characters.toNextBoundary(); to != -1;
+             from = to, to = characters.toNextBoundary()) {
+            if (from > 0)
+                broken += ZeroWidthSpace;
+            broken += QStringView(word).mid(from, to - from);
+        }
+    }
+    return broken;
+}
 
 /// A box framed like a dialog form: its caption drags it, and has only a close button and room for all of its text.
 /// Its frame and caption lie in its contents margins, which the box's own sizing counts.
@@ -17,6 +45,7 @@ class TFramedBox : public QMessageBox {
 public:
     TFramedBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons)
         : QMessageBox(icon, caption, text, buttons, nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+        , FMessage(text)
     {
         setTextFormat(Qt::PlainText);
         setContentsMargins(FrameMarginsOf(Style));
@@ -42,6 +71,14 @@ protected:
             break;
         }
         return handled;
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        CalledByQt([this, event] {
+            BreakWordsTooWideForTheBox();
+            QMessageBox::showEvent(event);
+        });
     }
 
     void paintEvent(QPaintEvent*) override
@@ -129,6 +166,18 @@ private:
         });
     }
 
+    /// Qt's box wraps its text at word boundaries only, and grows for its longest word up to a limit of its own; a
+    /// word wider than that would run past its edge. Such a word alone is broken, as wide as the box lets it be.
+    void BreakWordsTooWideForTheBox()
+    {
+        // Setting the text of a visible box sizes it, as wide as it may be if one word needs more.
+        setText(FMessage);
+        const auto* label = findChild<QLabel*>("qt_msgbox_label", Qt::FindDirectChildrenOnly);
+        if (!label || label->minimumSizeHint().width() <= label->contentsRect().width())
+            return;
+        setText(WithBreaksInWordsWiderThan(FMessage, label->fontMetrics(), label->contentsRect().width()));
+    }
+
     void MakeRoomForCaption()
     {
         const QRect workArea = screen()->availableGeometry();
@@ -143,6 +192,8 @@ private:
             move(std::clamp(x(), workArea.left(), workArea.right() + 1 - wanted), y());
     }
 
+    /// The text as given, which the box shows with breaks when a word is too wide for it.
+    const QString FMessage;
     std::optional<QPoint> FDragOffset;
     bool FCloseHeld = false;
     bool FCloseIsDown = false;
