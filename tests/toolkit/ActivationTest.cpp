@@ -8,6 +8,7 @@
 #include "toolkit/widgets/Screen.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,11 +19,14 @@ TWindowId IdOf(const TForm& form)
     return IdOf(*form.Widget()->window());
 }
 
-/// The main form, and another form in front of it whose second box has the keyboard focus.
+/// The main form, and another form in front of it whose second box has the keyboard focus. Another program's window
+/// stands beside them, which the window manager could choose when a window of the program's goes.
 class Activation : public testing::Test {
 protected:
     Activation()
     {
+        Bystander.start("xmessage", {"-title", "Bystander", "-geometry", "+700+500", "Another program"});
+        AwaitWindow("^Bystander$");
         RegisterClasses<TEdit>();
         ReadComponentText(&Main, uR"(
             object Main: TForm Left = 40 Top = 40 BorderStyle = bsSingle ClientWidth = 300 ClientHeight = 200 end)");
@@ -39,19 +43,20 @@ protected:
     }
     ~Activation() override { Application().SetMainForm(nullptr); }
 
-    /// Once the window that comes up over the others has the desktop's focus, `close` takes it away.
-    void CloseWhenInFront(const std::function<void()>& close)
+    /// Once the modal window that comes up over the others has the desktop's focus, `close` takes it away.
+    static void CloseWhenInFront(const std::function<void()>& close)
     {
-        QTimer::singleShot(0, [this, close] {
-            const auto inFront = [this] {
-                const TWindowId active = ActiveWindow();
-                return active != IdOf(Main) && active != IdOf(Other);
+        QTimer::singleShot(0, [close] {
+            const auto inFront = [] {
+                const QWidget* modal = QApplication::activeModalWidget();
+                return modal && ActiveWindow() == IdOf(*modal);
             };
             EXPECT_TRUE(WaitFor(inFront));
             close();
         });
     }
 
+    QProcess Bystander;
     TForm Main;
     TForm Other;
     TField<TEdit> Second{&Other, "Second"};
