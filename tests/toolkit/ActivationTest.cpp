@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,16 +73,42 @@ TEST_F(Activation, ReturnsWithTheFocusToTheFormThatHadItWhenSomethingOverItClose
     popUp.SetBorderStyle(TForm::bsNone);
     popUp.SetBounds({430, 160, 120, 60});
     TOpenDialog openDialog;
+    QTemporaryFile chosen;
+    ASSERT_TRUE(chosen.open());
 
     const auto escape = [] { SendKey("Escape"); };
+    const auto choose = [&] {
+        SendText(chosen.fileName());
+        SendKey("Return");
+    };
+    const auto showMessage = [&] { CloseWhenInFront(escape), ShowMessage("Look"); };
+    const auto showModal = [&] { CloseWhenInFront([&] { modal.SetModalResult(mrCancel); }), modal.ShowModal(); };
+    // A window that follows another at once opens while the hand-back of the focus to the form is on its way.
     const std::pair<const char*, std::function<void()>> shown[] = {
-        {"message box", [&] { CloseWhenInFront(escape), ShowMessage("Look"); }},
+        {"message box", showMessage},
         {"file dialog", [&] { CloseWhenInFront(escape), openDialog.Execute(); }},
-        {"modal form", [&] { CloseWhenInFront([&] { modal.SetModalResult(mrCancel); }), modal.ShowModal(); }},
+        {"modal form", showModal},
         {"pop-up",
          [&] {
              ShowAndWait(&popUp);
              popUp.Hide();
+         }},
+        {"file dialog chosen, then a box",
+         [&] {
+             CloseWhenInFront(choose);
+             EXPECT_TRUE(openDialog.Execute());
+             showMessage();
+         }},
+        {"boxes in a row",
+         [&] {
+             showMessage();
+             showMessage();
+             showMessage();
+         }},
+        {"modal form, then a box",
+         [&] {
+             showModal();
+             showMessage();
          }},
     };
     QString typed;
