@@ -8,6 +8,8 @@
 #include "toolkit/widgets/Screen.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,11 +20,14 @@ TWindowId IdOf(const TForm& form)
     return IdOf(*form.Widget()->window());
 }
 
-/// The main form, and another form in front of it whose second box has the keyboard focus.
+/// The main form, and another form in front of it whose second box has the keyboard focus. Another program's window
+/// stands beside them, which the window manager could choose when a window of the program's goes.
 class Activation : public testing::Test {
 protected:
     Activation()
     {
+        Bystander.start("xmessage", {"-title", "Bystander", "-geometry", "+700+500", "Another program"});
+        AwaitWindow("^Bystander$");
         RegisterClasses<TEdit>();
         ReadComponentText(&Main, uR"(
             object Main: TForm Left = 40 Top = 40 BorderStyle = bsSingle ClientWidth = 300 ClientHeight = 200 end)");
@@ -39,19 +44,20 @@ protected:
     }
     ~Activation() override { Application().SetMainForm(nullptr); }
 
-    /// Once the window that comes up over the others has the desktop's focus, `close` takes it away.
-    void CloseWhenInFront(const std::function<void()>& close)
+    /// Once the modal window that comes up over the others has the desktop's focus, `close` takes it away.
+    static void CloseWhenInFront(const std::function<void()>& close)
     {
-        QTimer::singleShot(0, [this, close] {
-            const auto inFront = [this] {
-                const TWindowId active = ActiveWindow();
-                return active != IdOf(Main) && active != IdOf(Other);
+        QTimer::singleShot(0, [close] {
+            const auto inFront = [] {
+                const QWidget* modal = QApplication::activeModalWidget();
+                return modal && ActiveWindow() == IdOf(*modal);
             };
             EXPECT_TRUE(WaitFor(inFront));
             close();
         });
     }
 
+    QProcess Bystander;
     TForm Main;
     TForm Other;
     TField<TEdit> Second{&Other, "Second"};
@@ -67,16 +73,42 @@ TEST_F(Activation, ReturnsWithTheFocusToTheFormThatHadItWhenSomethingOverItClose
     popUp.SetBorderStyle(TForm::bsNone);
     popUp.SetBounds({430, 160, 120, 60});
     TOpenDialog openDialog;
+    QTemporaryFile chosen;
+    ASSERT_TRUE(chosen.open());
 
     const auto escape = [] { SendKey("Escape"); };
+    const auto choose = [&] {
+        SendText(chosen.fileName());
+        SendKey("Return");
+    };
+    const auto showMessage = [&] { CloseWhenInFront(escape), ShowMessage("Look"); };
+    const auto showModal = [&] { CloseWhenInFront([&] { modal.SetModalResult(mrCancel); }), modal.ShowModal(); };
+    // A window that follows another at once opens while the hand-back of the focus to the form is on its way.
     const std::pair<const char*, std::function<void()>> shown[] = {
-        {"message box", [&] { CloseWhenInFront(escape), ShowMessage("Look"); }},
+        {"message box", showMessage},
         {"file dialog", [&] { CloseWhenInFront(escape), openDialog.Execute(); }},
-        {"modal form", [&] { CloseWhenInFront([&] { modal.SetModalResult(mrCancel); }), modal.ShowModal(); }},
+        {"modal form", showModal},
         {"pop-up",
          [&] {
              ShowAndWait(&popUp);
              popUp.Hide();
+         }},
+        {"file dialog chosen, then a box",
+         [&] {
+             CloseWhenInFront(choose);
+             EXPECT_TRUE(openDialog.Execute());
+             showMessage();
+         }},
+        {"boxes in a row",
+         [&] {
+             showMessage();
+             showMessage();
+             showMessage();
+         }},
+        {"modal form, then a box",
+         [&] {
+             showModal();
+             showMessage();
          }},
     };
     QString typed;

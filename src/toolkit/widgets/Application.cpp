@@ -290,7 +290,7 @@ bool TApplication::Execute(QDialog& dialog)
         return false;
     CancelPress();
     KeepAboveActiveForm(dialog);
-    const QPointer<QWidget> before = QApplication::activeWindow();
+    const QPointer<QWidget> before = WindowWithFocus();
     dialog.exec();
     if (FSessionEnding)
         return false;
@@ -304,9 +304,18 @@ void TApplication::GiveFocusBack(QWidget* window)
     // returns to the control that had it. A user who has gone to another program keeps the focus there.
     if (!window || !window->isVisible() || window->isMinimized() || !Active())
         return;
+    FFocusOnItsWay = window;
     window->activateWindow();
     // The request is the user's, whose last input may have been no more than a click on the form going away.
     ActivateForUser(*window);
+}
+
+QWidget* TApplication::WindowWithFocus() const
+{
+    // Just after another modal window has closed, Qt knows no active window, or only the hidden one, until the window
+    // manager has answered the hand-back. The window that the focus is on its way to is the one meant.
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : FFocusOnItsWay.data();
 }
 
 void TApplication::CancelPress()
@@ -326,7 +335,12 @@ void TApplication::KeepAboveActiveForm(QWidget& window)
 
 void TApplication::FocusWindowChanged()
 {
-    const bool formHasFocus = qobject_cast<TFormWindow*>(QApplication::activeWindow()) != nullptr;
+    // A dialog that opens takes the focus before the window manager has answered; any other window of ours that gets
+    // it is the answer, or the user's own choice since.
+    const QWidget* active = QApplication::activeWindow();
+    if (active && (active == FFocusOnItsWay || !active->isModal()))
+        FFocusOnItsWay = nullptr;
+    const bool formHasFocus = qobject_cast<const TFormWindow*>(active) != nullptr;
     if (StoreIfChanged(FFormHasFocus, formHasFocus) && formHasFocus)
         Guarded([this] { OnActivate(this); });
 }

@@ -96,7 +96,10 @@ private:
     void MinimizedChanged();
     void KeepAboveActiveForm(QWidget& window);
     /// To a window of the program's, as a dialog or a pop-up over it closes.
-    static void GiveFocusBack(QWidget* window);
+    void GiveFocusBack(QWidget* window);
+    /// The window that a dialog opening now will hand the focus back to: the active one, or the one that the focus
+    /// was last handed back to while the window manager has not yet answered.
+    QWidget* WindowWithFocus() const;
     void FocusWindowChanged();
     void Idle();
     void EndSession();
@@ -108,6 +111,8 @@ private:
     std::unique_ptr<TQtApplication> FQt;
     QPointer<TComponent> FMainForm;
     QString FTitle;
+    /// The window that the focus was last handed back to, until a window of ours that no dialog holds gets it.
+    QPointer<QWidget> FFocusOnItsWay;
     /// The messages whose boxes are up or on their way.
     QStringList FErrorsShown;
     int FStatus = 0;

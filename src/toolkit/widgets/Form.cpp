@@ -241,7 +241,7 @@ void TForm::RequestUpdate()
 void TForm::TakeFocusBack()
 {
     if (!FMinimized && !FGoneWithMainForm)
-        TApplication::GiveFocusBack(FWindow);
+        Application().GiveFocusBack(FWindow);
 }
 
 void TForm::UpdateWindow()
