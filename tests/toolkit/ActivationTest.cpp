@@ -110,6 +110,14 @@ TEST_F(Activation, ReturnsWithTheFocusToTheFormThatHadItWhenSomethingOverItClose
              showModal();
              showMessage();
          }},
+        // As after a second start from another program, whose window had the focus as the box came up.
+        {"a box over another program",
+         [&] {
+             const TWindowId bystander = FindWindow("^Bystander$");
+             Xdotool({"windowactivate", "--sync", bystander});
+             ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == bystander && !TApplication::Active(); }));
+             showMessage();
+         }},
     };
     QString typed;
     for (const auto& [what, show] : shown) {

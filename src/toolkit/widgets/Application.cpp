@@ -314,8 +314,14 @@ QWidget* TApplication::WindowWithFocus() const
 {
     // Just after another modal window has closed, Qt knows no active window, or only the hidden one, until the window
     // manager has answered the hand-back. The window that the focus is on its way to is the one meant.
-    QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : FFocusOnItsWay.data();
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    if (FFocusOnItsWay)
+        return FFocusOnItsWay;
+    // A dialog that comes up while another program has the focus, as after a second start, stands over the active
+    // form, and a user who answers it is back in the program.
+    const TForm* form = Screen().ActiveForm();
+    return form ? form->FWindow.data() : nullptr;
 }
 
 void TApplication::CancelPress()

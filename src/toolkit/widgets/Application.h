@@ -98,7 +98,7 @@ private:
     /// To a window of the program's, as a dialog or a pop-up over it closes.
     void GiveFocusBack(QWidget* window);
     /// The window that a dialog opening now will hand the focus back to: the active one, or the one that the focus
-    /// was last handed back to while the window manager has not yet answered.
+    /// was last handed back to while the window manager has not yet answered, or else the active form's.
     QWidget* WindowWithFocus() const;
     void FocusWindowChanged();
     void Idle();
