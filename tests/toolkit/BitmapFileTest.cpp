@@ -183,6 +183,8 @@ TEST(BitmapFile, ReadsWellFormedFilesAsQtDoes)
     topDown.Height = -3;
     TBitmapFile withMore = Plain(5, 3, 4);
     withMore.Pixels += "more bytes";
+    const TBitmapFile unusedTable{
+        4, 3, 24, biRGB, QList<QRgb>(300, qRgb(1, 2, 3)), false, QByteArray("0123456789ab").repeated(3)};
     TBitmapFile unended = RunLength(biRLE8);
     unended.Pixels.chop(2);
     const struct {
@@ -194,6 +196,7 @@ TEST(BitmapFile, ReadsWellFormedFilesAsQtDoes)
         {"8 bits", Plain(5, 3, 8).Bytes()},
         {"8 bits from the top down", topDown.Bytes()},
         {"24 bits", Encoded(Gradient(), "BMP")},
+        {"24 bits with a table of 300 colours that they do not use", unusedTable.Bytes()},
         {"bytes after the pixels", withMore.Bytes()},
         {"RLE8", RunLength(biRLE8).Bytes()},
         {"RLE4", RunLength(biRLE4).Bytes()},

@@ -79,8 +79,14 @@ TBitmapLayout ReadLayout(QByteArrayView bytes)
                          : layout.Compression == biAlphaBitFields ? 16
                                                                   : 0;
     const qint64 tableStart = FileHeaderSize + layout.HeaderSize + masks;
+    // Other bitmaps may keep a table of any size for the display's sake, and leave it unused: their pixels follow
+    // the headers unless the file says otherwise.
+    if (!layout.HasColorTable()) {
+        layout.PixelStart = std::max<qint64>(bitsOffset, tableStart);
+        return layout;
+    }
     const qint64 entrySize = core ? 3 : 4;
-    qint64 entries = colorsUsed != 0 || !layout.HasColorTable() ? colorsUsed : 1 << layout.BitCount;
+    qint64 entries = colorsUsed != 0 ? colorsUsed : 1 << layout.BitCount;
     if (entries > 256)
         Invalid();
     // The pixels start where the file says, and the colour table cannot reach into them; an offset of 0 or one
