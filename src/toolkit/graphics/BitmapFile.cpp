@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <array>
+
 namespace {
 
 constexpr qsizetype FileHeaderSize = 14;
@@ -23,12 +25,15 @@ struct TBitmapLayout {
     bool TopDown = false;
     int BitCount = 0;
     quint32 Compression = biRGB;
-    QList<QRgb> ColorTable;
+    /// The colour of each index that a pixel can have: those past the file's table are UngivenPixel.
+    std::array<QRgb, 256> Colors{};
     qsizetype PixelStart = 0;
 
     bool HasColorTable() const { return BitCount == 1 || BitCount == 4 || BitCount == 8; }
     /// Bytes to a row of plain pixels, which fill whole 32-bit words.
     qint64 Stride() const { return (Width * BitCount + 31) / 32 * 4; }
+    /// The image's row that the file's row holds, the file counting from its first row.
+    int ImageRow(qint64 fileRow) const { return int(TopDown ? fileRow : Height - 1 - fileRow); }
 };
 
 [[noreturn]] void Invalid()
@@ -97,23 +102,30 @@ TBitmapLayout ReadLayout(QByteArrayView bytes)
     } else {
         layout.PixelStart = tableStart + entries * entrySize;
     }
+    layout.Colors.fill(UngivenPixel);
     TByteReader table = file.At(tableStart);
     for (qint64 index = 0; index < entries; ++index) {
         const QByteArrayView entry = table.ReadBytes(entrySize);
-        layout.ColorTable.append(qRgb(quint8(entry[2]), quint8(entry[1]), quint8(entry[0])));
+        layout.Colors[index] = qRgb(quint8(entry[2]), quint8(entry[1]), quint8(entry[0]));
     }
     return layout;
 }
 
-/// Pixels in the order of the file: rows from the bottom up unless the file says otherwise, each from the left.
+QImage ImageOf(const TBitmapLayout& layout)
+{
+    QImage image(int(layout.Width), int(layout.Height), QImage::Format_RGB32);
+    if (image.isNull())
+        Invalid();
+    return image;
+}
+
+/// Run-length pixels in the order of the file: rows from the bottom up, each from the left, with gaps between them.
 class TPixelWriter {
 public:
     explicit TPixelWriter(const TBitmapLayout& layout)
         : FLayout(layout)
-        , FImage(int(layout.Width), int(layout.Height), QImage::Format_RGB32)
+        , FImage(ImageOf(layout))
     {
-        if (FImage.isNull())
-            Invalid();
         FImage.fill(UngivenPixel);
     }
 
@@ -121,8 +133,7 @@ public:
     {
         if (FX >= FLayout.Width || FRow >= FLayout.Height)
             Invalid();
-        const qint64 y = FLayout.TopDown ? FRow : FLayout.Height - 1 - FRow;
-        reinterpret_cast<QRgb*>(FImage.scanLine(int(y)))[FX++] = FLayout.ColorTable.value(index, UngivenPixel);
+        reinterpret_cast<QRgb*>(FImage.scanLine(FLayout.ImageRow(FRow)))[FX++] = FLayout.Colors[index];
     }
 
     void NextRow()
@@ -159,17 +170,18 @@ int IndexAt(QByteArrayView row, qint64 x, int bitCount)
     return (quint8(row[bit / 8]) >> shift) & ((1 << bitCount) - 1);
 }
 
+/// Every pixel of every row, so none is left as memory held it.
 QImage ReadPlainPixels(QByteArrayView bytes, const TBitmapLayout& layout)
 {
     TByteReader pixels = TByteReader(bytes).At(layout.PixelStart);
-    TPixelWriter writer(layout);
+    QImage image = ImageOf(layout);
     for (qint64 row = 0; row < layout.Height; ++row) {
         const QByteArrayView line = pixels.ReadBytes(layout.Stride());
+        auto* const colors = reinterpret_cast<QRgb*>(image.scanLine(layout.ImageRow(row)));
         for (qint64 x = 0; x < layout.Width; ++x)
-            writer.Put(IndexAt(line, x, layout.BitCount));
-        writer.NextRow();
+            colors[x] = layout.Colors[IndexAt(line, x, layout.BitCount)];
     }
-    return writer.Image();
+    return image;
 }
 
 /// Runs of one index or of two alternating ones, and escapes: the end of a row, the end of the bitmap, a delta, and
